@@ -1,0 +1,125 @@
+#include "platform/widgets/list_view.h"
+
+#include <algorithm>
+
+#include "platform/display/stage.h"
+
+namespace drawpulse {
+
+Row::Row(Stage& stage, std::size_t index, const Rect& frame, const RowOptions& options)
+    : Group(stage, frame.topLeft()),
+      index_(index),
+      options_(options),
+      background_(add<Shape>(Rect{0, 0, frame.width, frame.height}, options.rowColor.normal)) {}
+
+void Row::showPressed(bool pressed) {
+    background_.setFill(options_.rowColor.when(pressed));
+}
+
+void Row::draw(const PaintContext& context) const {
+    const auto [width, height] = size();
+    if (!pixels_) {
+        // Content may hang out above and below; at the sides the list cuts it off.
+        const Rect all = *extent();
+        pixelsArea_ = {0, all.y, width, all.height};
+        const bool covered = all.height <= height && std::get<Color>(background_.fill()).a >= 1;
+        pixels_ = recordChildren(pixelsArea_, covered);
+    }
+    if (pixels_) {
+        drawRecording(context, *pixels_, pixelsArea_);
+    } else {
+        Group::draw(context);
+    }
+    context.canvas.place(context.transform, context.opacity);
+    context.canvas.drawShape({0, height - 1, width, 1}, 0, options_.lineColor, {});
+}
+
+void Row::changed() {
+    pixels_.reset();
+    Group::changed();
+}
+
+ListView::ListView(Stage& stage, const Options& options)
+    : ScrollView(stage, {.frame = options.frame,
+                         .background = options.background,
+                         .bottomPadding = options.bottomPadding,
+                         .isLocked = options.isLocked,
+                         .onScroll = options.onScroll}),
+      onRowRender_(options.onRowRender),
+      onRowTouch_(options.onRowTouch) {}
+
+void ListView::insertRow(const RowOptions& options) {
+    Slot slot{contentHeight(), options};
+    slot.options.height = saneLength(options.height);
+    slots_.push_back(slot);
+    if (slot.options.height > 0 && slot.top + contentPosition() < clip()->height) updateRows();
+}
+
+void ListView::deleteAllRows() {
+    slots_.clear();
+    resetPosition();
+}
+
+double ListView::contentHeight() const {
+    return slots_.empty() ? 0 : slots_.back().bottom();
+}
+
+void ListView::updateRows() {
+    const double top = -contentPosition();
+    const double bottom = top + clip()->height;
+    const auto countWhile = [this](auto condition) -> std::size_t {
+        return std::ranges::partition_point(slots_, condition) - slots_.begin();
+    };
+    const std::size_t first = countWhile([top](const Slot& slot) { return slot.bottom() <= top; });
+    const std::size_t end = countWhile([bottom](const Slot& slot) { return slot.top < bottom; });
+
+    std::erase_if(rows_, [first, end](const auto& entry) {
+        const bool gone = entry.first < first || entry.first >= end;
+        if (gone) entry.second->remove();
+        return gone;
+    });
+    // Drawing a row may empty the list.
+    for (std::size_t index = first; index < std::min(end, slots_.size()); ++index) {
+        constexpr double kThinnestSeen = 1;
+        if (slots_[index].options.height >= kThinnestSeen && !rows_.contains(index)) showRow(index);
+    }
+}
+
+void ListView::showRow(std::size_t index) {
+    const Slot& slot = slots_[index];
+    Row& row = content().add<Row>(index, Rect{0, slot.top, clip()->width, slot.options.height},
+                                  slot.options);
+    // What hangs out of a row lies under the next one, whichever came into view first.
+    const auto place = rows_.emplace(index, &row).first;
+    std::for_each(std::next(place), rows_.end(),
+                  [this](const auto& later) { content().bringToFront(*later.second); });
+
+    if (onRowTouch_) {
+        row.onTouch([this, &row](const Touch& touch) {
+            touchRow(row, touch);
+            return true;
+        });
+    }
+    if (onRowRender_) onRowRender_(row);
+}
+
+void ListView::touchRow(Row& row, const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) {
+        stage().touches().focus(row);
+        press_.renew();
+        // Not at once, or every drag would begin with a flash.
+        stage().clock().after(100ms, press_.lifetime(), [this, held = Ref(row)] {
+            if (!held) return;
+            held->showPressed(true);
+            onRowTouch_(held->index(), RowPhase::Press);
+        });
+        pressed_ = row;
+    } else if (touch.isOver() && pressed_.get() == &row) {
+        press_.end();
+        pressed_ = {};
+        row.showPressed(false);
+        if (touch.phase == TouchPhase::Ended) onRowTouch_(row.index(), RowPhase::Release);
+    }
+}
+
+}  // namespace drawpulse
