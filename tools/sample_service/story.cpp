@@ -8,7 +8,7 @@ namespace {
 
 // What the app does with an item. Line heights are in font sizes.
 constexpr double kRegularLine = 1.2;
-constexpr double kBoldLine = 1.17;
+constexpr double kBoldLine = 1.32;
 constexpr double kHeadlineLine = kRegularLine / 1.5;
 constexpr double kBallSize = 44;
 constexpr double kCardHeight = 57;
