@@ -10,8 +10,8 @@
 namespace drawpulse::sample_service {
 namespace {
 
-constexpr int kDrawsAnalysed = 20;
-constexpr int kDrawsInTrend = 5;
+constexpr int kDrawsAnalysed = 100;
+constexpr int kDrawsInTrend = 10;
 constexpr int kPredictedLines = 3;
 constexpr int kRandomLines = 5;
 constexpr int kTitleSize = 30;
