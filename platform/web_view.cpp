@@ -1,0 +1,14 @@
+#include "platform/web_view.h"
+
+#include "platform/display/stage.h"
+
+namespace drawpulse {
+
+WebView::WebView(Stage& stage, const Options& options)
+    : Box(stage, options.at, options.size, {}), onRequest_(options.onRequest) {}
+
+void WebView::reportRequest(const std::string& address) {
+    if (onRequest_) stage().clock().post(lifetime(), [this, address] { onRequest_(address); });
+}
+
+}  // namespace drawpulse
