@@ -20,7 +20,7 @@ enum class SystemEvent { Start, Resume };
 
 /// What happens to the app as a whole. The host raises these events; anyone may listen.
 struct AppEvents {
-    /// Offered newest listener first, so a dialog gets the back key before the page beneath it.
+    /// Offered newest listener first. What covers the app listens at a higher rank than the app.
     Listeners<bool(const KeyEvent&)> key;
     Listeners<void(SystemEvent)> system;
     Listeners<void()> resize;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,9 +13,12 @@ namespace drawpulse {
 template <class Signature>
 class Listeners {
 public:
-    void add(Lifetime owner, std::function<Signature> listener) {
+    /// A listener counts as newer than all those of a lower `rank`, whenever they are added.
+    void add(Lifetime owner, std::function<Signature> listener, int rank = 0) {
         forgetEnded();
-        entries_.push_back(std::make_shared<Entry>(Entry{std::move(owner), std::move(listener)}));
+        entries_.insert(
+            std::ranges::upper_bound(entries_, rank, {}, &Entry::rank),
+            std::make_shared<Entry>(Entry{std::move(owner), std::move(listener), rank}));
     }
 
     /// Calls every listener, oldest first.
@@ -46,6 +50,7 @@ private:
     struct Entry {
         Lifetime owner;
         std::function<Signature> listener;
+        int rank;
     };
 
     void forgetEnded() {
