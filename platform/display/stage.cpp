@@ -31,6 +31,10 @@ void Stage::setBackground(Color color) {
     invalidate();
 }
 
+std::shared_ptr<const Picture> Stage::snapshot() const {
+    return graphics_.record(screen_.size, true, [this](Canvas& canvas) { draw(canvas); });
+}
+
 void Stage::runFrame(Duration time) {
     clock_.advanceTo(time);
     destroyRetired();
@@ -45,6 +49,10 @@ void Stage::destroyRetired() {
 
 void Stage::paint(Canvas& canvas) {
     needsPaint_ = false;
+    draw(canvas);
+}
+
+void Stage::draw(Canvas& canvas) const {
     canvas.place({}, 1);
     canvas.drawShape(screen_.area(), 0, background_, {});
     root_->paint({canvas, screen_.area()});

@@ -52,6 +52,9 @@ public:
     Theme theme() const { return theme_; }
     void setTheme(Theme theme) { theme_ = theme; }
 
+    /// The whole screen as it is now. Null when it is too large to keep.
+    std::shared_ptr<const Picture> snapshot() const;
+
     /// Keeps something that handlers may still be running in until the end of the frame.
     void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
 
@@ -73,6 +76,7 @@ private:
 
     std::uint64_t nextSerial() { return ++lastSerial_; }
     void invalidate();
+    void draw(Canvas& canvas) const;
 
     Screen screen_;
     Graphics& graphics_;
