@@ -1,0 +1,21 @@
+#include "platform/qt/application.h"
+
+#include <QApplication>
+
+namespace drawpulse {
+
+std::unique_ptr<QApplication> makeApplication() {
+    // The web engine, loaded late, crashes without shared contexts. With OpenGL kept out of use
+    // they cost nothing at the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    qputenv("QT_QUICK_BACKEND", "software");
+
+    // Qt keeps referring to these.
+    static char name[] = "drawpulse";
+    static char* arguments[] = {name, nullptr};
+    static int argumentCount = 1;
+    return std::make_unique<QApplication>(argumentCount, arguments);
+}
+
+}  // namespace drawpulse

@@ -1,0 +1,25 @@
+#include "platform/qt/headless.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/qt/application.h"
+
+namespace drawpulse {
+
+Headless::Headless() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application_ = makeApplication();
+}
+
+Headless::~Headless() = default;
+
+void Headless::processEvents(Duration atMost) {
+    QTimer alarm;
+    alarm.start(std::chrono::ceil<std::chrono::milliseconds>(atMost));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Only a running event loop does this by itself.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace drawpulse

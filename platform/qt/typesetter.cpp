@@ -1,0 +1,175 @@
+#include "platform/qt/typesetter.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "platform/qt/resource_folder.h"
+
+namespace drawpulse {
+namespace {
+
+/// So large that Qt's rounding to whole pixels is lost in it.
+constexpr int kShapingSize = 500;
+/// At the size of shaping. Qt's fixed-point numbers end not far beyond.
+constexpr double kWidestLine = 4e6;
+
+constexpr std::size_t kMostTextBytes = 4096;
+constexpr double kLargestFontSize = 1000;
+constexpr double kLargestPixelSize = 8000;
+
+constexpr qsizetype kShapedBytesKept = 3 << 20;
+constexpr qsizetype kSizedFacesKept = 48;
+
+/// Roughly what a shaped text takes.
+qsizetype bytesToKeep(std::string_view text) {
+    return 400 + 24 * std::ssize(text);
+}
+
+std::string_view shortened(std::string_view text) {
+    if (text.size() <= kMostTextBytes) return text;
+    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
+    std::size_t end = kMostTextBytes;
+    while (end > kMostTextBytes - 3 && continuesCharacter(text[end])) --end;
+    return text.substr(0, end);
+}
+
+/// With line breaks as QTextLayout wants them, and blanks for the other control characters.
+QString printable(const std::string& text) {
+    QString result = QString::fromStdString(text).replace(u"\r\n"_qs, u"\n"_qs);
+    for (QChar& character : result) {
+        if (character == u'\n') character = QChar::LineSeparator;
+        if (character.category() == QChar::Other_Control) character = u' ';
+    }
+    return result;
+}
+
+QFont forShaping(QFont font) {
+    font.setPixelSize(kShapingSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Coloured fringes would not survive being recorded and moved.
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+std::optional<QFont> loadFont(const std::filesystem::path& file) {
+    const QString path = QFile(file).fileName();
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+    if (families.isEmpty()) return std::nullopt;
+    // The faces of one family are told apart by their style's name.
+    QFont font(families.first());
+    font.setStyleName(QRawFont(path, kShapingSize).styleName());
+    return font;
+}
+
+/// How much of the room that a line leaves lies before it.
+double shareBefore(TextAlign align) {
+    if (align == TextAlign::Left) return 0;
+    return align == TextAlign::Center ? 0.5 : 1;
+}
+
+}  // namespace
+
+QtTextLayout::QtTextLayout(ShapedText shaped, double fontSize, Size size,
+                           std::shared_ptr<SizedFaces> faces)
+    : shaped_(std::move(shaped)), fontSize_(fontSize), size_(size), faces_(std::move(faces)) {}
+
+QList<QGlyphRun> QtTextLayout::glyphs(double scale, const QRectF& visible) const {
+    const double pixelSize = fontSize_ * scale;
+    if (pixelSize < 1 || pixelSize > kLargestPixelSize) return {};
+    const double reach = 2 * pixelSize;
+    const QRectF near = visible.adjusted(-reach, -reach, reach, reach);
+
+    QList<QGlyphRun> runs;
+    for (const QGlyphRun& shaped : shaped_.runs) {
+        const QList<quint32> allIndexes = shaped.glyphIndexes();
+        const QList<QPointF> allPlaces = shaped.positions();
+        QList<quint32> indexes;
+        QList<QPointF> places;
+        for (qsizetype glyph = 0; glyph < allIndexes.size(); ++glyph) {
+            const QPointF place = allPlaces[glyph] * (pixelSize / kShapingSize);
+            if (!near.contains(place)) continue;
+            indexes.append(allIndexes[glyph]);
+            places.append(place);
+        }
+        if (indexes.isEmpty()) continue;
+        QGlyphRun& run = runs.emplace_back();
+        run.setRawFont(sized(shaped.rawFont(), pixelSize));
+        run.setGlyphIndexes(indexes);
+        run.setPositions(places);
+    }
+    return runs;
+}
+
+QRawFont QtTextLayout::sized(const QRawFont& face, double pixelSize) const {
+    if (const QRawFont* known = faces_->object({face, pixelSize})) return *known;
+    QRawFont made = face;
+    made.setPixelSize(pixelSize);
+    faces_->insert({face, pixelSize}, new QRawFont(made));
+    return made;
+}
+
+Typesetter::Typesetter(std::filesystem::path resources)
+    : resources_(std::move(resources)),
+      shaped_(kShapedBytesKept),
+      faces_(std::make_shared<SizedFaces>(kSizedFacesKept)) {}
+
+std::shared_ptr<const TextLayout> Typesetter::layOut(std::string_view text,
+                                                     const TextStyle& style) {
+    const double fontSize = std::min(saneLength(style.size), kLargestFontSize);
+    const double zoom = fontSize / kShapingSize;
+    const double width = saneLength(style.width.value_or(0));
+    const Key key{.font = &font(style.font),
+                  .text = std::string(shortened(text)),
+                  .width = zoom > 0 ? std::min(width / zoom, kWidestLine) : 0,
+                  .align = style.align};
+
+    const ShapedText* known = shaped_.object(key);
+    ShapedText shaped = known ? *known : shape(key);
+    if (!known) shaped_.insert(key, new ShapedText(shaped), bytesToKeep(key.text));
+
+    const Size size{width > 0 ? width : shaped.size.width * zoom, shaped.size.height * zoom};
+    return std::make_shared<QtTextLayout>(std::move(shaped), fontSize, size, faces_);
+}
+
+ShapedText Typesetter::shape(const Key& key) {
+    const bool wrapped = key.width > 0;
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setUseDesignMetrics(true);
+    if (!wrapped) option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    QTextLayout layout(printable(key.text), *key.font);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    double width = key.width;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapped ? key.width : kWidestLine);
+        if (!wrapped) width = std::max(width, line.horizontalAdvance());
+    }
+    layout.endLayout();
+
+    // Lines are spaced by the font itself, whatever faces stand in for glyphs that it lacks.
+    const QFontMetricsF metrics(*key.font);
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        QTextLine line = layout.lineAt(index);
+        line.setPosition({(width - line.horizontalAdvance()) * shareBefore(key.align),
+                          index * metrics.height() + metrics.ascent() - line.ascent()});
+    }
+    return {layout.glyphRuns(), {width, std::max(layout.lineCount(), 1) * metrics.height()}};
+}
+
+const QFont& Typesetter::font(const std::string& name) {
+    if (const auto known = fonts_.find(name); known != fonts_.end()) return known->second;
+    const auto file = findResource(resources_, name);
+    const std::optional<QFont> loaded = file ? loadFont(*file) : std::nullopt;
+    if (!loaded && name != kSystemFont) return font(kSystemFont);
+    return fonts_.emplace(name, forShaping(loaded.value_or(QFont()))).first->second;
+}
+
+}  // namespace drawpulse

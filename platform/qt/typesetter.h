@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QCache>
+#include <QFont>
+#include <QGlyphRun>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/graphics.h"
+
+namespace drawpulse {
+
+/// Glyphs and their places at the one size at which all text is shaped. Scaling these, unhinted,
+/// makes a text measure the same on every display.
+struct ShapedText {
+    QList<QGlyphRun> runs;
+    Size size;
+};
+
+/// Faces at the pixel sizes last drawn, each with the glyph images that Qt keeps in it.
+using SizedFaces = QCache<std::pair<QRawFont, double>, QRawFont>;
+
+class QtTextLayout : public TextLayout {
+public:
+    QtTextLayout(ShapedText shaped, double fontSize, Size size, std::shared_ptr<SizedFaces> faces);
+
+    Size size() const override { return size_; }
+    /// The glyphs that may show within `visible`. That and their places are in pixels from the
+    /// text's top left corner, at `scale` pixels per content unit.
+    QList<QGlyphRun> glyphs(double scale, const QRectF& visible) const;
+
+private:
+    QRawFont sized(const QRawFont& face, double pixelSize) const;
+
+    ShapedText shaped_;
+    double fontSize_;
+    Size size_;
+    std::shared_ptr<SizedFaces> faces_;
+};
+
+/// Lays texts out in the fonts of the resource folder, and remembers the latest.
+class Typesetter {
+public:
+    explicit Typesetter(std::filesystem::path resources);
+
+    std::shared_ptr<const TextLayout> layOut(std::string_view text, const TextStyle& style);
+
+private:
+    struct Key {
+        const QFont* font;
+        std::string text;
+        /// At the size of shaping; 0 when lines are not wrapped.
+        double width;
+        TextAlign align;
+
+        bool operator==(const Key&) const = default;
+        friend std::size_t qHash(const Key& key, std::size_t seed) {
+            return qHashMulti(seed, key.font, QByteArrayView(key.text), key.width);
+        }
+    };
+
+    static ShapedText shape(const Key& key);
+    const QFont& font(const std::string& name);
+
+    std::filesystem::path resources_;
+    std::map<std::string, QFont> fonts_;
+    QCache<Key, ShapedText> shaped_;
+    std::shared_ptr<SizedFaces> faces_;
+};
+
+}  // namespace drawpulse
