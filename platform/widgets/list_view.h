@@ -38,9 +38,10 @@ private:
 
     std::size_t index_;
     RowOptions options_;
-    Shape& background_;
     mutable std::shared_ptr<const Picture> pixels_;
     mutable Rect pixelsArea_;
+    /// Last, because adding it already calls `changed`.
+    Shape& background_;
 };
 
 /// A scrolling list that holds display objects for the rows in view only.
