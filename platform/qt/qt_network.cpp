@@ -1,0 +1,118 @@
+#include "platform/qt/qt_network.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace drawpulse {
+namespace {
+
+using Body = std::optional<std::string>;
+
+/// Qt's own defaults see to it that certificates are verified and that loopback takes no proxy.
+void download(QNetworkAccessManager& manager, const QUrl& url, const NetworkLimits& limits,
+              const Network::Completion& done) {
+    if (url.scheme() != u"http" && url.scheme() != u"https") return done(std::nullopt);
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(limits.stall.count()));
+    QNetworkReply* reply = manager.get(request);
+
+    const auto limit = static_cast<qint64>(limits.bodyBytes);
+    const auto body = std::make_shared<QByteArray>();
+    const auto readWithinLimit = [reply, body, limit] {
+        if (reply->isReadable()) *body += reply->read(limit + 1 - body->size());
+        return body->size() <= limit;
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, readWithinLimit] {
+        if (!readWithinLimit()) reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, readWithinLimit, done] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool whole = reply->error() == QNetworkReply::NoError && readWithinLimit();
+        done(whole && status / 100 == 2 ? Body(body->toStdString()) : std::nullopt);
+        reply->deleteLater();
+    });
+}
+
+void knock(QObject& parent, const QString& host, int port, std::chrono::milliseconds patience,
+           const std::function<void(bool)>& done) {
+    if (!std::in_range<quint16>(port)) return done(false);
+
+    auto* socket = new QTcpSocket(&parent);
+    const auto finish = [socket, done] {
+        done(socket->state() == QTcpSocket::ConnectedState);
+        socket->deleteLater();
+    };
+    QObject::connect(socket, &QTcpSocket::connected, socket, finish);
+    QObject::connect(socket, &QTcpSocket::errorOccurred, socket, finish);
+    QTimer::singleShot(patience, socket, finish);
+    socket->connectToHost(host, port);
+}
+
+/// Works on a thread of its own, where loading TLS and the certificates holds up no frame.
+class QtNetwork : public Network {
+public:
+    explicit QtNetwork(const NetworkLimits& limits) : limits_(limits), worker_(new QObject) {
+        worker_->moveToThread(&thread_);
+        QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+        thread_.start();
+    }
+
+    ~QtNetwork() override {
+        thread_.quit();
+        thread_.wait();
+    }
+
+    void get(const std::string& address, Completion done) override {
+        QMetaObject::invokeMethod(worker_, [this, address, answer = relayed(std::move(done))] {
+            if (!manager_) manager_ = new QNetworkAccessManager(worker_);
+            download(*manager_, QUrl(QString::fromStdString(address)), limits_, answer);
+        });
+    }
+
+    void probe(const std::string& host, int port, std::function<void(bool)> done) override {
+        auto answer =
+            relayed([done = std::move(done)](const Body& open) { done(open.has_value()); });
+        QMetaObject::invokeMethod(worker_, [this, host, port, answer = std::move(answer)] {
+            knock(*worker_, QString::fromStdString(host), port, limits_.probe,
+                  [answer](bool open) { answer(open ? Body("") : std::nullopt); });
+        });
+    }
+
+private:
+    /// Keeps `done`, and all that it holds, on this thread. The worker gets a stand-in, of whose
+    /// calls only the first counts.
+    Completion relayed(Completion done) {
+        waiting_.emplace(++lastTicket_, std::move(done));
+        return [this, ticket = lastTicket_](Body body) {
+            QMetaObject::invokeMethod(&home_, [this, ticket, body = std::move(body)]() mutable {
+                if (const auto entry = waiting_.extract(ticket)) entry.mapped()(std::move(body));
+            });
+        };
+    }
+
+    const NetworkLimits limits_;
+    std::map<std::uint64_t, Completion> waiting_;
+    std::uint64_t lastTicket_ = 0;
+    QObject home_;
+    QThread thread_;
+    /// These two belong to the thread, and end with it.
+    QObject* worker_;
+    QNetworkAccessManager* manager_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Network> makeQtNetwork(const NetworkLimits& limits) {
+    return std::make_unique<QtNetwork>(limits);
+}
+
+}  // namespace drawpulse

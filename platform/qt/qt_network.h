@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+#include "platform/network.h"
+
+namespace drawpulse {
+
+/// Where the network gives up.
+struct NetworkLimits {
+    std::size_t bodyBytes = 8 << 20;
+    /// How long a download may go without receiving anything.
+    std::chrono::milliseconds stall{20'000};
+    std::chrono::milliseconds probe{3'000};
+};
+
+/// The real network. Its answers arrive on Qt's event loop, so it needs a `Host` or a `Headless`.
+std::unique_ptr<Network> makeQtNetwork(const NetworkLimits& limits = {});
+
+}  // namespace drawpulse
