@@ -173,16 +173,16 @@ bool QtCanvas::shows(const Rect& area) const {
 }
 
 QRect QtCanvas::pixelsOf(const Rect& area) const {
-    // What reaches the end of what is shown also covers the pixel in which that ends.
-    const auto farEdge = [](double edge, double end) {
-        const bool atEnd = edge > end - kRoundingError;
-        return nearestPixel(atEnd ? std::max(edge, std::ceil(end - kRoundingError)) : edge);
+    // What reaches the end of what is shown also covers the sliver of image beyond it.
+    const auto farEdge = [](double edge, double shownEnd, int imageEnd) {
+        const int pixel = nearestPixel(edge);
+        return edge > shownEnd - kRoundingError ? std::max(pixel, imageEnd) : pixel;
     };
     const Rect box = toPixels_.map(area);
     const int left = nearestPixel(box.x);
     const int top = nearestPixel(box.y);
-    return {left, top, std::max(farEdge(box.right(), shown_.width) - left, 1),
-            std::max(farEdge(box.bottom(), shown_.height) - top, 1)};
+    return {left, top, std::max(farEdge(box.right(), shown_.width, imageArea_.width()) - left, 1),
+            std::max(farEdge(box.bottom(), shown_.height, imageArea_.height()) - top, 1)};
 }
 
 QPainterPath QtCanvas::outlineOf(const Rect& area, double cornerRadius) const {

@@ -1,0 +1,111 @@
+#include "platform/qt/host.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QIcon>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/desktop/desktop.h"
+#include "platform/qt/application.h"
+#include "platform/qt/qt_graphics.h"
+#include "platform/qt/qt_network.h"
+#include "platform/qt/stop_signals.h"
+#include "platform/qt/window.h"
+
+namespace drawpulse {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<QApplication> connectToDisplay() {
+    // Left alone, Qt advises at length to reinstall the program, and aborts.
+    const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type != QtFatalMsg) return;
+            std::cerr << "drawpulse: cannot open a window: no display answers\n";
+            std::_Exit(EXIT_FAILURE);
+        });
+    auto application = makeApplication();
+    qInstallMessageHandler(usual);
+    return application;
+}
+
+fs::path resourceFolder() {
+    return QDir(QCoreApplication::applicationDirPath()).filesystemPath() / "resources";
+}
+
+fs::path standardFolder(QStandardPaths::StandardLocation location) {
+    return QDir(QStandardPaths::writableLocation(location)).filesystemPath();
+}
+
+FolderPaths foldersFor(const std::optional<fs::path>& dataDir) {
+    if (dataDir) {
+        const fs::path root = fs::absolute(*dataDir);
+        return {root / "documents", root / "caches", root / "tmp", root / "photos",
+                resourceFolder()};
+    }
+    // Qt puts the app's name into the first two places. Its web engine may keep files there too.
+    const fs::path data = standardFolder(QStandardPaths::AppDataLocation);
+    const fs::path cache = standardFolder(QStandardPaths::CacheLocation);
+    return {data / "documents", cache / "caches", cache / "tmp",
+            standardFolder(QStandardPaths::PicturesLocation) / "Drawpulse", resourceFolder()};
+}
+
+Desktop::Options desktopOptions(const HostOptions& options, double scale) {
+    return {.screen = {.size = options.size, .scale = scale},
+            .device = options.device,
+            .folders = foldersFor(options.dataDir),
+            .wallTime = [] { return std::time(nullptr); },
+            .print = [](std::string_view line) { std::cout << line << '\n'
+                                                           << std::flush; },
+            .openUrl =
+                [](const std::string& address) {
+                    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+                }};
+}
+
+}  // namespace
+
+struct Host::Parts {
+    explicit Parts(const HostOptions& options)
+        : scale(options.scale.value_or(application->devicePixelRatio())),
+          desktop(desktopOptions(options, scale), *graphics, *network),
+          window(desktop.platform().stage, desktop.platform().events, options.resizable) {}
+
+    std::unique_ptr<QApplication> application = connectToDisplay();
+    StopSignals stopSignals;
+    double scale;
+    std::unique_ptr<Graphics> graphics = makeQtGraphics(resourceFolder(), scale);
+    std::unique_ptr<Network> network = makeQtNetwork();
+    Desktop desktop;
+    Window window;
+};
+
+Host::Host(const HostOptions& options) {
+    try {
+        parts_ = std::make_unique<Parts>(options);
+    } catch (const fs::filesystem_error& error) {
+        throw std::runtime_error("cannot make the folder " + error.path1().string() + ": " +
+                                 error.code().message());
+    }
+    parts_->window.setTitle(QString::fromStdString(options.title));
+    parts_->window.setIcon(QPixmap(QDir(resourceFolder()).filePath("images/appIcon.png")));
+}
+
+Host::~Host() = default;
+
+Platform& Host::platform() {
+    return parts_->desktop.platform();
+}
+
+int Host::run() {
+    parts_->window.start();
+    return QApplication::exec();
+}
+
+}  // namespace drawpulse

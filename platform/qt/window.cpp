@@ -1,0 +1,169 @@
+#include "platform/qt/window.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <algorithm>
+#include <utility>
+
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_picture.h"
+
+namespace drawpulse {
+namespace {
+
+constexpr Duration kFramePeriod{1000.0 / 60};
+
+}  // namespace
+
+Window::Window(Stage& stage, AppEvents& events, bool resizable)
+    : stage_(stage), events_(events), resizable_(resizable) {
+    fitToStage();
+    alarm_.setSingleShot(true);
+    alarm_.setTimerType(Qt::PreciseTimer);
+    connect(&alarm_, &QTimer::timeout, this, &Window::runFrame);
+    connect(this, &QWindow::screenChanged, this, &Window::fitToStage);
+}
+
+Window::~Window() {
+    stage_.clock().onWake({});
+}
+
+void Window::start() {
+    sinceStart_.start();
+    stage_.clock().onWake([this] { requestFrame(); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Window::onStateChanged);
+    show();
+    deliver([this] { events_.system.notify(SystemEvent::Start); });
+}
+
+void Window::exposeEvent(QExposeEvent* /*event*/) {
+    uncovered_ = true;
+    // The very first picture does not wait for its turn.
+    if (store_.size().isEmpty()) nextFrame_ = now();
+    frameRequested_ = true;
+    setAlarm(nextFrame_);
+}
+
+void Window::resizeEvent(QResizeEvent* /*event*/) {
+    if (size() == sizeOfStage()) return;
+    deliver([this] {
+        stage_.resize({width() * contentPerPoint(), height() * contentPerPoint()});
+        events_.resize.notify();
+    });
+}
+
+void Window::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) touch(TouchPhase::Began, *event);
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons().testFlag(Qt::LeftButton)) touch(TouchPhase::Moved, *event);
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) touch(TouchPhase::Ended, *event);
+}
+
+void Window::wheelEvent(QWheelEvent* event) {
+    constexpr double kContentPerNotch = 90;
+    const double notches = event->angleDelta().y() / double{QWheelEvent::DefaultDeltasPerStep};
+    // Only a gesture on a touchpad has phases, and a distance that can be relied on.
+    const bool exact = event->phase() != Qt::NoScrollPhase && !event->pixelDelta().isNull();
+    const double distance =
+        exact ? event->pixelDelta().y() * contentPerPoint() : notches * kContentPerNotch;
+    if (distance == 0) return;
+    deliver([&] { stage_.touches().wheel(toContent(event->position()), distance); });
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    key(KeyEvent::Phase::Down, *event);
+}
+
+void Window::keyReleaseEvent(QKeyEvent* event) {
+    key(KeyEvent::Phase::Up, *event);
+}
+
+void Window::touch(TouchPhase phase, const QMouseEvent& event) {
+    deliver([&] { stage_.touches().touch(phase, toContent(event.position())); });
+}
+
+void Window::key(KeyEvent::Phase phase, const QKeyEvent& event) {
+    const bool isBack = event.key() == Qt::Key_Escape;
+    const QString text = event.text().toLower();
+    if (event.isAutoRepeat() || !(isBack || (!text.isEmpty() && text.front().isPrint()))) return;
+    deliver([&] { events_.key.offer(KeyEvent{isBack ? kBackKey : text.toStdString(), phase}); });
+}
+
+void Window::onStateChanged(Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive || !std::exchange(hasBeenActive_, true)) return;
+    deliver([this] { events_.system.notify(SystemEvent::Resume); });
+}
+
+void Window::deliver(const std::function<void()>& raise) {
+    const Duration time = now();
+    stage_.runFrame(time);
+    raise();
+    stage_.runFrame(time);
+}
+
+Point Window::toContent(QPointF position) const {
+    return {position.x() * contentPerPoint(), position.y() * contentPerPoint()};
+}
+
+QSize Window::sizeOfStage() const {
+    return pixelsToHold(stage_.screen().size, 1 / contentPerPoint());
+}
+
+void Window::fitToStage() {
+    const QSize wanted = sizeOfStage();
+    if (!resizable_) {
+        setMinimumSize(wanted);
+        setMaximumSize(wanted);
+    }
+    resize(wanted);
+}
+
+void Window::requestFrame() {
+    if (!std::exchange(frameRequested_, true)) setAlarm(nextFrame_);
+}
+
+void Window::setAlarm(Duration time) {
+    constexpr Duration kLongestSleep = std::chrono::hours(24);
+    const Duration wait = std::clamp(time - now(), Duration{0}, kLongestSleep);
+    alarm_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+}
+
+void Window::runFrame() {
+    // Frames in a row keep their beat, though each alarm rings a little late.
+    const Duration time = now();
+    nextFrame_ = (time - nextFrame_ < kFramePeriod / 2 ? nextFrame_ : time) + kFramePeriod;
+
+    frameRequested_ = false;
+    stage_.runFrame(time);
+    if (isExposed() && (stage_.needsPaint() || uncovered_)) paint();
+
+    const Clock& clock = stage_.clock();
+    if (frameRequested_ || clock.isAnimating()) {
+        requestFrame();
+    } else if (const auto due = clock.nextTimer()) {
+        setAlarm(std::max(*due, nextFrame_));
+    }
+}
+
+void Window::paint() {
+    uncovered_ = false;
+    const QRect whole({}, size());
+    if (store_.size() != size()) store_.resize(size());
+    store_.beginPaint(whole);
+    if (auto* buffer = dynamic_cast<QImage*>(store_.paintDevice()); buffer && !buffer->isNull()) {
+        // The same pixels without the screen's ratio, which QPainter would scale everything by.
+        QImage pixels(buffer->bits(), buffer->width(), buffer->height(), buffer->bytesPerLine(),
+                      buffer->format());
+        QtCanvas canvas(pixels, stage_.screen().size, stage_.screen().scale);
+        stage_.paint(canvas);
+    }
+    store_.endPaint();
+    store_.flush(whole);
+}
+
+}  // namespace drawpulse

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QBackingStore>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/app_events.h"
+#include "platform/display/stage.h"
+
+namespace drawpulse {
+
+/// Shows a stage, runs its clock by real time, and turns the mouse into a finger. It sleeps for
+/// as long as nothing is due.
+class Window : public QWindow {
+public:
+    Window(Stage& stage, AppEvents& events, bool resizable);
+    ~Window() override;
+
+    /// Opens the window, sets the clock going and raises the start event.
+    void start();
+
+private:
+    void exposeEvent(QExposeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+    void touch(TouchPhase phase, const QMouseEvent& event);
+    void key(KeyEvent::Phase phase, const QKeyEvent& event);
+    void onStateChanged(Qt::ApplicationState state);
+    /// Brings the clock up to real time, raises an event, and runs the frame that follows it.
+    void deliver(const std::function<void()>& raise);
+
+    /// Content units per unit of the window system.
+    double contentPerPoint() const { return devicePixelRatio() / stage_.screen().scale; }
+    Point toContent(QPointF position) const;
+    QSize sizeOfStage() const;
+    void fitToStage();
+
+    Duration now() const { return std::chrono::nanoseconds(sinceStart_.nsecsElapsed()); }
+    void requestFrame();
+    void setAlarm(Duration time);
+    void runFrame();
+    void paint();
+
+    Stage& stage_;
+    AppEvents& events_;
+    bool resizable_;
+    QBackingStore store_{this};
+    QElapsedTimer sinceStart_;
+    QTimer alarm_;
+    /// The earliest time for the next frame.
+    Duration nextFrame_{0};
+    bool frameRequested_ = false;
+    bool uncovered_ = false;
+    bool hasBeenActive_ = false;
+};
+
+}  // namespace drawpulse
