@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+// Reading XML that cannot be trusted: nothing here throws, and nothing outside the text is loaded.
+
+namespace drawpulse {
+
+using XmlAttributes = std::map<std::string, std::string>;
+
+struct XmlElement {
+    /// As written, with its namespace prefix.
+    std::string name;
+    /// The element's own characters, in UTF-8. Absent when there are none, or only blanks.
+    std::optional<std::string> text;
+    XmlAttributes attributes;
+    std::vector<XmlElement> children;
+};
+
+/// The root element. Nothing for a text that is not well-formed or is nested absurdly deep.
+std::optional<XmlElement> decodeXml(std::string_view text);
+
+/// As `decodeXml`; also nothing when the file cannot be read.
+std::optional<XmlElement> loadXml(const Files& files, std::string_view name, Folder folder);
+
+}  // namespace drawpulse
