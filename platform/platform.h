@@ -8,6 +8,7 @@
 #include "platform/display/stage.h"
 #include "platform/downloads.h"
 #include "platform/files.h"
+#include "platform/native_views.h"
 #include "platform/scenes.h"
 #include "platform/system.h"
 #include "platform/tracking_consent.h"
@@ -24,6 +25,7 @@ struct Platform {
     Files& files;
     Downloads& downloads;
     Dialogs& dialogs;
+    NativeViews& views;
     System& system;
     Ads& ads;
     TrackingConsent& tracking;

@@ -2,7 +2,7 @@
 
 namespace drawpulse {
 
-Desktop::Desktop(Options options, Graphics& graphics, Network& network)
+Desktop::Desktop(Options options, Graphics& graphics, Network& network, NativeViews& views)
     : clock_(std::move(options.wallTime)),
       stage_(options.screen, graphics, clock_),
       files_(std::move(options.folders)),
@@ -20,6 +20,7 @@ Desktop::Desktop(Options options, Graphics& graphics, Network& network)
                 .files = files_,
                 .downloads = downloads_,
                 .dialogs = dialogs_,
+                .views = views,
                 .system = system_,
                 .ads = ads_,
                 .tracking = tracking_} {}

@@ -28,7 +28,7 @@ public:
     };
 
     /// Throws `std::filesystem::filesystem_error` when a folder cannot be made.
-    Desktop(Options options, Graphics& graphics, Network& network);
+    Desktop(Options options, Graphics& graphics, Network& network, NativeViews& views);
 
     Platform& platform() { return platform_; }
 

@@ -74,14 +74,16 @@ Desktop::Options desktopOptions(const HostOptions& options, double scale) {
 struct Host::Parts {
     explicit Parts(const HostOptions& options)
         : scale(options.scale.value_or(application->devicePixelRatio())),
-          desktop(desktopOptions(options, scale), *graphics, *network),
-          window(desktop.platform().stage, desktop.platform().events, options.resizable) {}
+          views(options.device, foldersFor(options.dataDir).temporary),
+          desktop(desktopOptions(options, scale), *graphics, *network, views),
+          window(desktop.platform().stage, desktop.platform().events, views, options.resizable) {}
 
     std::unique_ptr<QApplication> application = connectToDisplay();
     StopSignals stopSignals;
     double scale;
     std::unique_ptr<Graphics> graphics = makeQtGraphics(resourceFolder(), scale);
     std::unique_ptr<Network> network = makeQtNetwork();
+    QtNativeViews views;
     Desktop desktop;
     Window window;
 };

@@ -161,7 +161,8 @@ ShapedText Typesetter::shape(const Key& key) {
         line.setPosition({(width - line.horizontalAdvance()) * shareBefore(key.align),
                           index * metrics.height() + metrics.ascent() - line.ascent()});
     }
-    return {layout.glyphRuns(), {width, std::max(layout.lineCount(), 1) * metrics.height()}};
+    return {
+        layout.glyphRuns(), {width, std::max(layout.lineCount(), 1) * metrics.height()}, *key.font};
 }
 
 const QFont& Typesetter::font(const std::string& name) {

@@ -17,6 +17,7 @@ namespace drawpulse {
 struct ShapedText {
     QList<QGlyphRun> runs;
     Size size;
+    QFont font;
 };
 
 /// Faces at the pixel sizes last drawn, each with the glyph images that Qt keeps in it.
@@ -27,6 +28,8 @@ public:
     QtTextLayout(ShapedText shaped, double fontSize, Size size, std::shared_ptr<SizedFaces> faces);
 
     Size size() const override { return size_; }
+    /// The face, at the size of shaping.
+    const QFont& font() const { return shaped_.font; }
     /// The glyphs that may show within `visible`. That and their places are in pixels from the
     /// text's top left corner, at `scale` pixels per content unit.
     QList<QGlyphRun> glyphs(double scale, const QRectF& visible) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/keys.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_picture.h"
 
@@ -15,8 +16,8 @@ constexpr Duration kFramePeriod{1000.0 / 60};
 
 }  // namespace
 
-Window::Window(Stage& stage, AppEvents& events, bool resizable)
-    : stage_(stage), events_(events), resizable_(resizable) {
+Window::Window(Stage& stage, AppEvents& events, QtNativeViews& views, bool resizable)
+    : stage_(stage), events_(events), views_(views), resizable_(resizable) {
     fitToStage();
     alarm_.setSingleShot(true);
     alarm_.setTimerType(Qt::PreciseTimer);
@@ -34,6 +35,14 @@ void Window::start() {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Window::onStateChanged);
     show();
     deliver([this] { events_.system.notify(SystemEvent::Start); });
+}
+
+bool Window::event(QEvent* event) {
+    if (event->type() != QEvent::InputMethod && event->type() != QEvent::InputMethodQuery) {
+        return QWindow::event(event);
+    }
+    views_.takeComposition(*event);
+    return true;
 }
 
 void Window::exposeEvent(QExposeEvent* /*event*/) {
@@ -76,22 +85,15 @@ void Window::wheelEvent(QWheelEvent* event) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
-    key(KeyEvent::Phase::Down, *event);
+    deliver([&] { deliverKey(*event, views_, events_); });
 }
 
 void Window::keyReleaseEvent(QKeyEvent* event) {
-    key(KeyEvent::Phase::Up, *event);
+    keyPressEvent(event);
 }
 
 void Window::touch(TouchPhase phase, const QMouseEvent& event) {
     deliver([&] { stage_.touches().touch(phase, toContent(event.position())); });
-}
-
-void Window::key(KeyEvent::Phase phase, const QKeyEvent& event) {
-    const bool isBack = event.key() == Qt::Key_Escape;
-    const QString text = event.text().toLower();
-    if (event.isAutoRepeat() || !(isBack || (!text.isEmpty() && text.front().isPrint()))) return;
-    deliver([&] { events_.key.offer(KeyEvent{isBack ? kBackKey : text.toStdString(), phase}); });
 }
 
 void Window::onStateChanged(Qt::ApplicationState state) {

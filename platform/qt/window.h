@@ -7,6 +7,7 @@
 
 #include "platform/app_events.h"
 #include "platform/display/stage.h"
+#include "platform/qt/qt_native_views.h"
 
 namespace drawpulse {
 
@@ -14,13 +15,14 @@ namespace drawpulse {
 /// as long as nothing is due.
 class Window : public QWindow {
 public:
-    Window(Stage& stage, AppEvents& events, bool resizable);
+    Window(Stage& stage, AppEvents& events, QtNativeViews& views, bool resizable);
     ~Window() override;
 
     /// Opens the window, sets the clock going and raises the start event.
     void start();
 
 private:
+    bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -31,7 +33,6 @@ private:
     void keyReleaseEvent(QKeyEvent* event) override;
 
     void touch(TouchPhase phase, const QMouseEvent& event);
-    void key(KeyEvent::Phase phase, const QKeyEvent& event);
     void onStateChanged(Qt::ApplicationState state);
     /// Brings the clock up to real time, raises an event, and runs the frame that follows it.
     void deliver(const std::function<void()>& raise);
@@ -50,6 +51,7 @@ private:
 
     Stage& stage_;
     AppEvents& events_;
+    QtNativeViews& views_;
     bool resizable_;
     QBackingStore store_{this};
     QElapsedTimer sinceStart_;

@@ -1,11 +1,13 @@
 #include "tests/support/phone.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/qt/keys.h"
 #include "platform/qt/qt_graphics.h"
 
 namespace drawpulse {
@@ -28,7 +30,8 @@ Phone::Phone(const Options& options)
                .resources = DRAWPULSE_RESOURCES},
       graphics_(makeQtGraphics(folders_.resources, options.screen.scale)),
       network_([this] { return wallTime(); }, [this] { frame(); }),
-      ads_([this] { frame(); }) {
+      ads_([this] { frame(); }),
+      views_(options.device, folders_.temporary, options.realWebViews) {
     boot();
 }
 
@@ -50,7 +53,7 @@ void Phone::boot() {
             .wallTime = [this] { return wallTime(); },
             .print = [this](std::string_view line) { console_.emplace_back(line); },
             .openUrl = [this](const std::string& address) { openedUrls_.push_back(address); }},
-        *graphics_, options_.network ? *options_.network : network_);
+        *graphics_, options_.network ? *options_.network : network_, views_);
 
     const Platform& real = desktop_->platform();
     ads_.watch(real.ads, real.clock);
@@ -62,6 +65,7 @@ void Phone::boot() {
                                .files = real.files,
                                .downloads = real.downloads,
                                .dialogs = real.dialogs,
+                               .views = real.views,
                                .system = real.system,
                                .ads = ads_,
                                .tracking = real.tracking});
@@ -162,7 +166,29 @@ bool Phone::key(const std::string& name) {
 }
 
 bool Phone::key(const std::string& name, KeyEvent::Phase phase) {
-    const bool taken = platform_->events.key.offer(KeyEvent{name, phase});
+    const auto type = phase == KeyEvent::Phase::Down ? QEvent::KeyPress : QEvent::KeyRelease;
+    if (name == kBackKey) return send({type, Qt::Key_Escape, {}});
+    const QString text = QString::fromStdString(name);
+    return send({type, static_cast<int>(text.toUpper().toUcs4().front()), {}, text});
+}
+
+void Phone::type(const std::string& text) {
+    for (const char32_t character : QString::fromStdString(text).toStdU32String()) {
+        key(QString::fromUcs4(&character, 1).toStdString());
+    }
+}
+
+void Phone::typeKeys(const std::string& keys) {
+    const QKeySequence sequence(QString::fromStdString(keys));
+    for (int index = 0; index < sequence.count(); ++index) {
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            send({type, sequence[index].key(), sequence[index].keyboardModifiers()});
+        }
+    }
+}
+
+bool Phone::send(QKeyEvent&& event) {
+    const bool taken = deliverKey(event, views_, platform_->events);
     frame();
     return taken;
 }

@@ -10,6 +10,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text.h"
 #include "tests/support/fake_network.h"
+#include "tests/support/phone_views.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/watched_ads.h"
 
@@ -24,6 +25,8 @@ public:
         Device device;
         /// Used in place of the fake one.
         Network* network = nullptr;
+        /// In place of `RecordingWebView`s.
+        bool realWebViews = false;
     };
 
     static constexpr std::time_t kFirstWallTime = 1'798'131'600;
@@ -66,9 +69,14 @@ public:
     /// Lets go while it moves.
     void fling(Point from, Point to);
     void wheel(Point at, double distance);
-    /// Presses the key and lets it go. Tells whether a listener took the release.
+    /// Presses the key and lets it go. Tells whether the release was taken. As in the window, a
+    /// text field that has the focus gets the keys in the app's place.
     bool key(const std::string& name);
     bool key(const std::string& name, KeyEvent::Phase phase);
+    /// Presses the key of each character.
+    void type(const std::string& text);
+    /// Presses up to four keys by their names, such as "Home, Shift+End, Ctrl+C, Return".
+    void typeKeys(const std::string& keys);
     void resume();
     void resize(Size size);
 
@@ -119,6 +127,7 @@ private:
     void boot();
     void runFrame(Duration time);
     void touch(TouchPhase phase, Point at);
+    bool send(QKeyEvent&& event);
     void stroke(Point from, Point to, int frames);
 
     Options options_;
@@ -127,6 +136,7 @@ private:
     std::unique_ptr<Graphics> graphics_;
     FakeNetwork network_;
     WatchedAds ads_;
+    PhoneViews views_;
     std::time_t wallTimeAtBoot_ = kFirstWallTime;
     Point finger_;
     std::vector<std::string> console_;

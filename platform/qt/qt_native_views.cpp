@@ -1,0 +1,85 @@
+#include "platform/qt/qt_native_views.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+
+#include "platform/desktop/grid_map.h"
+#include "platform/qt/qt_text_field.h"
+#include "platform/qt/qt_web_view.h"
+#include "platform/qt/resource_folder.h"
+
+namespace drawpulse {
+namespace {
+
+/// Empty when the file cannot be read.
+std::string readPage(const std::filesystem::path& folder, const std::string& name) {
+    const auto path = findResource(folder, name);
+    if (!path) return {};
+    QFile file(*path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+}
+
+bool isHidden(const Node& node) {
+    return !node.isVisible() || (node.parent() && isHidden(*node.parent()));
+}
+
+}  // namespace
+
+QtNativeViews::QtNativeViews(const Device& device, std::filesystem::path temporaryFolder)
+    : device_(device), temporaryFolder_(std::move(temporaryFolder)) {}
+
+WebView& QtNativeViews::addWebView(Group& parent, const WebView::Options& options) {
+    std::optional<std::string> localPage;
+    if (!options.file.empty()) localPage = readPage(temporaryFolder_, options.file);
+    return parent.add<QtWebView>(options, std::move(localPage));
+}
+
+TextField& QtNativeViews::addTextField(Group& parent, const TextField::Options& options) {
+    return parent.add<QtTextField>(options, [this](QtTextField& field) { moveFocus(field); });
+}
+
+MapView* QtNativeViews::addMapView(Group& parent, const Rect& area) {
+    return device_.isSimulator ? nullptr : &parent.add<GridMap>(area);
+}
+
+void QtNativeViews::dismissKeyboard() {
+    moveFocus({});
+}
+
+bool QtNativeViews::takeKey(QKeyEvent& event) {
+    if (focused_ && isHidden(*focused_)) dismissKeyboard();
+    const bool held = heldKeys_.contains(event.key());
+    if (event.type() == QEvent::KeyRelease) {
+        if (!event.isAutoRepeat()) heldKeys_.erase(event.key());
+        return held || focused_;
+    }
+    if (!focused_) {
+        // Its release may have gone to another window.
+        if (!event.isAutoRepeat()) heldKeys_.erase(event.key());
+        return held && event.isAutoRepeat();
+    }
+
+    heldKeys_.insert(event.key());
+    if (event.key() == Qt::Key_Escape) {
+        dismissKeyboard();
+    } else {
+        focused_->take(event);
+    }
+    return true;
+}
+
+void QtNativeViews::takeComposition(QEvent& event) {
+    if (focused_) focused_->take(event);
+}
+
+void QtNativeViews::moveFocus(Ref<QtTextField> field) {
+    if (field.get() == focused_.get()) return;
+    if (focused_) focused_->setFocused(false);
+    focused_ = std::move(field);
+    if (focused_) focused_->setFocused(true);
+    QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+}
+
+}  // namespace drawpulse

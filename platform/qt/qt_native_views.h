@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+
+#include "platform/device.h"
+#include "platform/native_views.h"
+
+class QEvent;
+class QKeyEvent;
+
+namespace drawpulse {
+
+class QtTextField;
+
+/// Real web views and text fields, and the stand-in for maps. It keeps the keyboard focus, and
+/// must outlive the views that it makes.
+class QtNativeViews : public NativeViews {
+public:
+    QtNativeViews(const Device& device, std::filesystem::path temporaryFolder);
+
+    WebView& addWebView(Group& parent, const WebView::Options& options) override;
+    TextField& addTextField(Group& parent, const TextField::Options& options) override;
+    MapView* addMapView(Group& parent, const Rect& area) override;
+    void dismissKeyboard() override;
+
+    // For the host.
+
+    /// Tells whether the key belongs to a text field, and so must not reach the app. The back
+    /// key ends the editing.
+    bool takeKey(QKeyEvent& event);
+    /// Brings an event of the input method to the text field that has the focus.
+    void takeComposition(QEvent& event);
+
+private:
+    void moveFocus(Ref<QtTextField> field);
+
+    Device device_;
+    std::filesystem::path temporaryFolder_;
+    Ref<QtTextField> focused_;
+    /// The keys that went down in a field. They stay its own, even if the focus goes meanwhile.
+    std::set<int> heldKeys_;
+};
+
+}  // namespace drawpulse

@@ -1,0 +1,128 @@
+#include "platform/qt/qt_text_field.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <utility>
+
+#include "platform/display/stage.h"
+#include "platform/qt/typesetter.h"
+
+namespace drawpulse {
+namespace {
+
+constexpr Color kAccent{0.05, 0.43, 0.88};
+constexpr int kSideMargin = 4;
+
+QPalette fieldPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+    palette.setColor(QPalette::Highlight, QColor(179, 215, 255));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    return palette;
+}
+
+QLineEdit* makeEdit(Graphics& graphics, const TextField::Options& options) {
+    constexpr double kLargestFontSize = 200;
+    const auto sample = graphics.layOut("", {.font = options.font});
+    QFont font = static_cast<const QtTextLayout&>(*sample).font();
+    font.setPixelSize(qRound(std::clamp(saneLength(options.fontSize), 1.0, kLargestFontSize)));
+
+    auto* edit = new QLineEdit(QString::fromStdString(options.text));
+    edit->setFont(font);
+    edit->setPalette(fieldPalette());
+    edit->setFrame(false);
+    edit->setTextMargins(kSideMargin, 0, kSideMargin, 0);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->setPlaceholderText(QString::fromStdString(options.placeholder));
+    edit->setCursorPosition(0);
+    if (options.inputType == TextField::InputType::Email) {
+        edit->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    }
+    if (options.isSecure) edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+}  // namespace
+
+QtTextField::QtTextField(Stage& stage, const Options& options,
+                         std::function<void(QtTextField&)> askForFocus)
+    : TextField(stage, options),
+      edit_(makeEdit(stage.graphics(), options)),
+      widget_(*this, std::unique_ptr<QWidget>(edit_), 1, [this] { changed(); }),
+      hasBackground_(options.hasBackground),
+      askForFocus_(std::move(askForFocus)),
+      textBeforeEdit_(edit_->text()) {
+    QObject::connect(edit_, &QLineEdit::textEdited, [this] { reportEdit(); });
+    QObject::connect(edit_, &QLineEdit::returnPressed,
+                     [this] { report({.phase = InputEvent::Phase::Submitted}); });
+    blockInput();
+    onTouch([this](const Touch& touch) {
+        follow(touch);
+        return true;
+    });
+}
+
+std::string QtTextField::text() const {
+    return edit_->text().toStdString();
+}
+
+void QtTextField::setFocused(bool focused) {
+    isFocused_ = focused;
+    QFocusEvent event(focused ? QEvent::FocusIn : QEvent::FocusOut, Qt::MouseFocusReason);
+    widget_.send(event);
+    changed();
+    report({.phase = focused ? InputEvent::Phase::Began : InputEvent::Phase::Ended});
+}
+
+void QtTextField::drawContent(Canvas& canvas) const {
+    constexpr double kCornerRadius = 5;
+    if (hasBackground_) {
+        canvas.drawShape(area(), kCornerRadius, kWhite, {isFocused_ ? kAccent : grey(0.75), 1});
+    }
+    widget_.draw(canvas, area());
+}
+
+void QtTextField::follow(const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) {
+        stage().touches().focus(*this);
+        askForFocus_(*this);
+        widget_.sendMouse(
+            isSecondPress(touch) ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress,
+            touch.at);
+        lastPress_ = {stage().clock().now(), touch.at};
+        isPressed_ = true;
+    } else if (isPressed_) {
+        isPressed_ = !touch.isOver();
+        widget_.sendMouse(isPressed_ ? QEvent::MouseMove : QEvent::MouseButtonRelease, touch.at);
+    }
+}
+
+bool QtTextField::isSecondPress(const Touch& touch) const {
+    return lastPress_ && !Touch{.at = touch.at, .start = lastPress_->at}.hasStrayed() &&
+           stage().clock().now() - lastPress_->time < Duration(QApplication::doubleClickInterval());
+}
+
+void QtTextField::reportEdit() {
+    const QString oldText = std::exchange(textBeforeEdit_, edit_->text());
+    std::u32string deleted = oldText.toStdU32String();
+    std::u32string added = edit_->text().toStdU32String();
+
+    // The change ends at the caret, which tells which of two equal characters is the new one.
+    auto afterCaret = edit_->text().mid(edit_->cursorPosition()).toUcs4().size();
+    for (; afterCaret > 0 && deleted.ends_with(added.back()); --afterCaret) {
+        deleted.pop_back();
+        added.pop_back();
+    }
+    const auto kept = std::ranges::mismatch(deleted, added).in1 - deleted.begin();
+    report({.phase = InputEvent::Phase::Editing,
+            .oldText = oldText.toStdString(),
+            .startPosition = static_cast<int>(kept + 1),
+            .numDeleted = static_cast<int>(std::ssize(deleted) - kept),
+            .newCharacters = QString::fromStdU32String(added.substr(kept)).toStdString()});
+}
+
+}  // namespace drawpulse

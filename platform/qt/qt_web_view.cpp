@@ -1,0 +1,76 @@
+#include "platform/qt/qt_web_view.h"
+
+#include <QApplication>
+#include <QLibrary>
+
+#include "platform/display/stage.h"
+#include "platform/qt/web_engine/web_page.h"
+
+namespace drawpulse {
+namespace {
+
+/// Null when the module cannot be loaded. Once loaded, it stays.
+std::unique_ptr<QWidget> makePage(const WebPageOptions& options) {
+    QLibrary module(QApplication::applicationDirPath() + "/drawpulse_web_engine");
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto make =
+        reinterpret_cast<decltype(&drawpulseMakeWebPage)>(module.resolve("drawpulseMakeWebPage"));
+    if (!make) qWarning("%s", qPrintable(module.errorString()));
+    return std::unique_ptr<QWidget>(make ? make(options) : nullptr);
+}
+
+}  // namespace
+
+QtWebView::QtWebView(Stage& stage, const Options& options, std::optional<std::string> localPage)
+    : WebView(stage, options) {
+    blockInput();
+    const double scale = stage.screen().scale;
+    auto page =
+        makePage({.address = options.address,
+                  .localPage = std::move(localPage),
+                  .scale = scale,
+                  .onRequest = [this](const std::string& address) { reportRequest(address); }});
+    if (!page) return;
+
+    const double zoom = scale / page->devicePixelRatioF();
+    page_.emplace(*this, std::move(page), zoom, [this] { changed(); });
+    onTouch([this](const Touch& touch) {
+        follow(touch);
+        return true;
+    });
+    onWheel([this](double distance) {
+        page_->sendWheel(stageBounds().center(), {0, distance});
+        return true;
+    });
+}
+
+void QtWebView::drawContent(Canvas& canvas) const {
+    canvas.drawShape(area(), 0, kWhite, {});
+    if (page_) return page_->draw(canvas, area());
+
+    const auto note =
+        stage().graphics().layOut("This page cannot be shown:\nthe web engine could not be loaded.",
+                                  {.size = 14, .width = size().width, .align = TextAlign::Center});
+    canvas.drawText(*note, Rect::around({}, note->size()).topLeft(), grey(0.4));
+}
+
+void QtWebView::follow(const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) {
+        stage().touches().focus(*this);
+        finger_ = touch.at;
+        isDragging_ = false;
+    }
+    if (!finger_) return;
+
+    isDragging_ = isDragging_ || touch.hasStrayed();
+    if (isDragging_) {
+        page_->sendWheel(touch.start, {touch.at.x - finger_->x, touch.at.y - finger_->y});
+        finger_ = touch.at;
+    } else if (touch.phase == TouchPhase::Ended) {
+        page_->sendMouse(QEvent::MouseButtonPress, touch.at);
+        page_->sendMouse(QEvent::MouseButtonRelease, touch.at);
+    }
+    if (touch.isOver()) finger_.reset();
+}
+
+}  // namespace drawpulse

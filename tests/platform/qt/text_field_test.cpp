@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "platform/qt/headless.h"
+#include "tests/support/phone.h"
+
+namespace drawpulse {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using enum InputEvent::Phase;
+
+class TextFieldTest : public testing::Test {
+protected:
+    TextFieldTest() {
+        phone.platform().events.key.add(page.lifetime(), [this](const KeyEvent& event) {
+            appKeys.push_back(event.name);
+            return true;
+        });
+    }
+
+    /// Its left edge is at x = 0.
+    TextField& addField(double y, TextField::Options options = {}) {
+        options.at = {150, y};
+        options.size = {300, 30};
+        options.onInput = [this](const InputEvent& event) {
+            inputs.push_back(event);
+            phases.push_back(event.phase);
+            if (event.phase == Submitted) phone.platform().views.dismissKeyboard();
+        };
+        return phone.platform().views.addTextField(page, options);
+    }
+
+    Phone phone;
+    Group& page = phone.stage().layer(Layer::Pages).add<Group>();
+    std::vector<InputEvent> inputs;
+    std::vector<InputEvent::Phase> phases;
+    std::vector<std::string> appKeys;
+};
+
+TEST_F(TextFieldTest, ReportsEachStepOfTheEditing) {
+    TextField& field = addField(100, {.text = "😀a"});
+    phone.tap({290, 100});
+    phone.type("aÉ");
+    phone.typeKeys("Left, Backspace, Return");
+
+    EXPECT_EQ(field.text(), "😀aÉ");
+    ASSERT_THAT(phases, ElementsAre(Began, Editing, Editing, Editing, Submitted, Ended));
+    EXPECT_THAT(inputs[1], FieldsAre(Editing, &field, "😀aa", "😀a", 3, 0, "a"));
+    EXPECT_THAT(inputs[3], FieldsAre(Editing, &field, "😀aÉ", "😀aaÉ", 3, 1, ""));
+    EXPECT_EQ(inputs[5].text, "😀aÉ");
+}
+
+TEST_F(TextFieldTest, SelectsByDragDoubleTapAndKeysAndPastes) {
+    TextField& first = addField(100, {.text = "one two"});
+    TextField& second = addField(200);
+    addField(300, {.text = "secret", .isSecure = true});
+
+    phone.tap({12, 100});
+    phone.tap({12, 100});
+    phone.typeKeys("Ctrl+X, End, Shift+Left, Delete");
+    EXPECT_EQ(first.text(), " tw");
+
+    phone.tap({100, 300});
+    phone.typeKeys("Ctrl+A, Ctrl+C");
+    phone.tap({100, 200});
+    phone.typeKeys("Ctrl+V, Ctrl+V");
+    EXPECT_EQ(second.text(), "oneone");
+
+    phone.drag({250, 200}, {1, 200});
+    phone.type("x");
+    EXPECT_EQ(second.text(), "x");
+}
+
+TEST_F(TextFieldTest, KeepsKeysFromTheAppOnlyWhileItHasTheFocus) {
+    const std::function<void(TextField&)> endings[]{
+        [&](TextField&) { phone.key(kBackKey); },
+        [&](TextField&) { phone.typeKeys("Return"); },
+        [&](TextField& field) { field.setVisible(false); },
+        [&](TextField& field) { field.remove(); },
+    };
+    for (const auto& end : endings) {
+        TextField& field = addField(100);
+        phone.tap({100, 100});
+        phone.type("s");
+        EXPECT_EQ(field.text(), "s");
+        end(field);
+        EXPECT_THAT(appKeys, IsEmpty());
+
+        phone.key("s");
+        phone.key(kBackKey);
+        EXPECT_THAT(std::exchange(appKeys, {}), ElementsAre("s", "s", kBackKey, kBackKey));
+    }
+}
+
+TEST_F(TextFieldTest, IsPaintedAgainOnlyWhenItChanges) {
+    addField(100, {.text = "    "});
+    const auto repaints = [&] {
+        Headless::processEvents(0ms);
+        return phone.paint();
+    };
+    repaints();
+    EXPECT_FALSE(repaints());
+
+    phone.tap({100, 100});
+    repaints();
+    EXPECT_TRUE(looksLike(phone.colorAt({12, 100}), kWhite));
+    phone.typeKeys("Ctrl+A");
+    EXPECT_TRUE(repaints());
+    EXPECT_FALSE(looksLike(phone.colorAt({12, 100}), kWhite));
+}
+
+}  // namespace
+}  // namespace drawpulse
