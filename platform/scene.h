@@ -21,38 +21,43 @@ public:
         Group& view;
         std::any params;
         Ref<Scene> parent;
+
+        /// An empty record when the params are of another kind.
+        template <class Params>
+        Params paramsAs() const {
+            const auto* given = std::any_cast<Params>(&params);
+            return given ? *given : Params{};
+        }
     };
 
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     virtual ~Scene() = default;
 
-    const std::string& name() const { return name_; }
-    Group& view() const { return view_; }
+    const std::string& name() const { return setup_.name; }
+    Group& view() const { return setup_.view; }
 
     /// Ends when the scene is removed.
-    Lifetime lifetime() const { return view_.lifetime(); }
+    Lifetime lifetime() const { return view().lifetime(); }
     /// Ends when the scene next begins to hide.
     Lifetime whileShown() const { return shown_.lifetime(); }
 
 protected:
-    explicit Scene(const Setup& setup)
-        : name_(setup.name), view_(setup.view), params_(setup.params), parent_(setup.parent) {}
+    explicit Scene(Setup setup) : setup_(std::move(setup)) {}
 
     virtual void show(Phase /*phase*/) {}
     virtual void hide(Phase /*phase*/) {}
 
-    /// The params of the latest entry; an empty record when those were of another kind.
+    /// The params of the latest entry.
     template <class Params>
     Params params() const {
-        const auto* params = std::any_cast<Params>(&params_);
-        return params ? *params : Params{};
+        return setup_.paramsAs<Params>();
     }
 
     /// The page beneath an overlay, when it is a `Page`.
     template <class Page>
     Page* parent() const {
-        return dynamic_cast<Page*>(parent_.get());
+        return dynamic_cast<Page*>(setup_.parent.get());
     }
 
 private:
@@ -60,10 +65,7 @@ private:
 
     enum class State { Hidden, Entering, Shown, Leaving };
 
-    std::string name_;
-    Group& view_;
-    std::any params_;
-    Ref<Scene> parent_;
+    Setup setup_;
     State state_ = State::Hidden;
     Transition motion_;
     LifetimeOwner shown_;

@@ -56,6 +56,7 @@ void Scenes::removeHidden() {
 }
 
 void Scenes::clear() {
+    diagnostic_ = {};
     overlay_.reset();
     leavingOverlays_.clear();
     pages_.clear();
@@ -81,7 +82,7 @@ void Scenes::changePage(const std::string& name, const SceneOptions& options) {
     if (!pages_.contains(name)) pages_.emplace(name, load(name, Layer::Pages, options.params));
     Scene& incoming = *pages_.at(name);
     endHide(incoming);
-    incoming.params_ = options.params;
+    incoming.setup_.params = options.params;
     stage_.layer(Layer::Pages).bringToFront(incoming.view());
     current_ = incoming;
 
@@ -108,6 +109,7 @@ void Scenes::changeOverlay(const std::string& name, const SceneOptions& options)
 }
 
 std::unique_ptr<Scene> Scenes::load(const std::string& name, Layer layer, const std::any& params) {
+    report("loading " + name);
     return factories_.at(name)({.name = name,
                                 .view = stage_.layer(layer).add<Group>(),
                                 .params = params,
@@ -115,11 +117,16 @@ std::unique_ptr<Scene> Scenes::load(const std::string& name, Layer layer, const 
 }
 
 void Scenes::discard(std::unique_ptr<Scene> scene) {
+    report("removing " + scene->name());
     beginHide(*scene);
     endHide(*scene);
     Group& view = scene->view();
     stage_.retire(std::move(scene));  // Ahead of its nodes, which its destructor may still use.
     view.remove();
+}
+
+void Scenes::report(const std::string& step) const {
+    if (diagnostic_) diagnostic_("Scenes: " + step);
 }
 
 Scenes::Pose Scenes::poseBeforeEntering(Effect effect) const {

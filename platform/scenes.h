@@ -63,6 +63,10 @@ public:
 
     /// The opacity to which a fade takes the outgoing scene, and from which it brings the next.
     void setFadeOpacity(double opacity) { fadeOpacity_ = opacity; }
+    /// Has a line written for every scene that is loaded or removed, until `clear`.
+    void onDiagnostic(std::function<void(const std::string&)> print) {
+        diagnostic_ = std::move(print);
+    }
 
 private:
     struct Pose {
@@ -75,6 +79,7 @@ private:
     void changeOverlay(const std::string& name, const SceneOptions& options);
     std::unique_ptr<Scene> load(const std::string& name, Layer layer, const std::any& params);
     void discard(std::unique_ptr<Scene> scene);
+    void report(const std::string& step) const;
 
     Pose poseBeforeEntering(Effect effect) const;
     void enter(Scene& scene, const SceneOptions& options);
@@ -92,6 +97,7 @@ private:
     std::map<Scene*, std::unique_ptr<Scene>> leavingOverlays_;
     std::deque<std::function<void()>> changes_;
     double fadeOpacity_ = 0;
+    std::function<void(const std::string&)> diagnostic_;
 };
 
 }  // namespace drawpulse
