@@ -1,0 +1,118 @@
+#include "shell/stored_files.h"
+
+#include "platform/json.h"
+
+namespace drawpulse {
+namespace {
+
+constexpr const char* kSettingsFile = "settings.json";
+constexpr const char* kAdSettingsFile = "adSettings.json";
+
+std::optional<double> numberUpTo(double highest, const Json& value) {
+    const auto number = numberOf(value);
+    return number && *number >= 0 && *number <= highest ? number : std::nullopt;
+}
+
+/// A colour is stored twice over: as a list, and component by component.
+NamedColor readColor(const Json& record, const std::string& prefix, const NamedColor& fallback) {
+    const auto field = [&](const char* suffix) -> const Json& {
+        return member(record, (prefix + suffix).c_str());
+    };
+    const Json::array_t& list = elements(field("Color"));
+    const auto component = [&](const char* suffix, std::size_t place, double standard) {
+        const auto listed = place < list.size() ? numberUpTo(1, list[place]) : std::nullopt;
+        return numberUpTo(1, field(suffix)).value_or(listed.value_or(standard));
+    };
+    const Json& name = field("ColorName");
+    return {name.is_string() ? name.get<std::string>() : fallback.name,
+            {component("R", 0, fallback.value.r), component("G", 1, fallback.value.g),
+             component("B", 2, fallback.value.b)}};
+}
+
+void writeColor(Json& record, const std::string& prefix, const NamedColor& color) {
+    record[prefix + "ColorName"] = color.name;
+    record[prefix + "Color"] = {color.value.r, color.value.g, color.value.b};
+    record[prefix + "R"] = color.value.r;
+    record[prefix + "G"] = color.value.g;
+    record[prefix + "B"] = color.value.b;
+}
+
+Json defaultAdSettings(const ColorScheme& colors) {
+    Json record{{"colorSetting", "default"}, {"madeChoice", false}, {"hasUserConsent", false}};
+    writeColor(record, "first", colors.first);
+    writeColor(record, "second", colors.second);
+    return record;
+}
+
+}  // namespace
+
+StoredFiles::StoredFiles(Files& files, ColorScheme defaultColors)
+    : files_(files), defaultColors_(std::move(defaultColors)) {}
+
+std::optional<Settings> StoredFiles::settings() const {
+    const auto record = loadTable(files_, kSettingsFile);
+    if (!record) return std::nullopt;
+
+    constexpr double kMostStates = 1e6;
+    Settings settings{.stateName = textOf(member(*record, "stateName")).value_or(""),
+                      .stateID = textOf(member(*record, "stateID")).value_or(""),
+                      .stateNum = static_cast<std::size_t>(
+                          numberUpTo(kMostStates, member(*record, "stateNum")).value_or(0))};
+    for (const Json& game : elements(member(*record, "menuInfo"))) {
+        if (const auto id = textOf(member(game, "gameId"))) {
+            settings.menuInfo.push_back({*id, textOf(member(game, "gamename")).value_or("")});
+        }
+    }
+    return settings;
+}
+
+void StoredFiles::saveSettings(const Settings& settings) {
+    Json menuInfo = Json::array();
+    for (const MenuData& game : settings.menuInfo) {
+        menuInfo.push_back({{"gameId", game.gameId}, {"gamename", game.gamename}});
+    }
+    saveTable(files_, kSettingsFile,
+              {{"stateName", settings.stateName},
+               {"stateID", settings.stateID},
+               {"stateNum", settings.stateNum},
+               {"menuInfo", menuInfo}});
+    hasSavedSettings_ = true;
+}
+
+void StoredFiles::deleteSettings() {
+    files_.remove(kSettingsFile, Folder::Documents);
+}
+
+AdSettings StoredFiles::adSettings() const {
+    constexpr double kTallestBanner = 400;
+    const Json record = loadTable(files_, kAdSettingsFile).value_or(Json::object());
+    return {.colors = {readColor(record, "first", defaultColors_.first),
+                       readColor(record, "second", defaultColors_.second)},
+            .colorSetting = textOf(member(record, "colorSetting")).value_or(""),
+            .madeChoice = booleanOf(member(record, "madeChoice")),
+            .hasUserConsent = booleanOf(member(record, "hasUserConsent")).value_or(false),
+            .bannerHeight = numberUpTo(kTallestBanner, member(record, "bannerHeight"))};
+}
+
+void StoredFiles::createAdSettings(double navBarheight) {
+    if (loadTable(files_, kAdSettingsFile)) return;
+    Json record = defaultAdSettings(defaultColors_);
+    record["navBarheight"] = navBarheight;
+    saveTable(files_, kAdSettingsFile, record);
+}
+
+void StoredFiles::changeAdSettings(const AdSettingsChange& change) {
+    const auto stored = loadTable(files_, kAdSettingsFile);
+    Json record = stored ? *stored : defaultAdSettings(defaultColors_);
+    if (change.first) writeColor(record, "first", *change.first);
+    if (change.second) writeColor(record, "second", *change.second);
+    if (change.colorSetting) record["colorSetting"] = *change.colorSetting;
+    if (change.madeChoice) record["madeChoice"] = *change.madeChoice;
+    if (change.hasUserConsent) record["hasUserConsent"] = *change.hasUserConsent;
+    if (change.bannerHeight) record["bannerHeight"] = *change.bannerHeight;
+    if (change.navBarHeight) record["navBarHeight"] = *change.navBarHeight;
+    // A save waits for the disk, and most page changes would only repeat what it holds.
+    if (!stored || record != *stored) saveTable(files_, kAdSettingsFile, record);
+}
+
+}  // namespace drawpulse
