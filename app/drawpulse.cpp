@@ -1,0 +1,13 @@
+#include "app/drawpulse.h"
+
+#include "screens/results/results_scenes.h"
+
+namespace drawpulse {
+
+Drawpulse::Drawpulse(Platform& platform, Config config) : app_(platform, std::move(config)) {
+    addShellScenes(app_);
+    addResultsScenes(app_);
+    startUp_.emplace(app_);
+}
+
+}  // namespace drawpulse
