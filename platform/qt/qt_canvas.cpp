@@ -124,13 +124,9 @@ void QtCanvas::drawText(const TextLayout& text, Point topLeft, Color color) {
     // Glyphs reach a little beyond their box.
     if (!shows(Rect{topLeft.x, topLeft.y, width, height}.grown(height / 4))) return;
 
-    const QTransform placement = turnedAbout(topLeft, toPixels_);
-    const QRectF visible = placement.inverted().mapRect(QRectF(imageArea_));
     painter_.setPen(colorOf(color));
-    painter_.setTransform(placement);
-    for (const QGlyphRun& run : static_cast<const QtTextLayout&>(text).glyphs(zoom_, visible)) {
-        painter_.drawGlyphRun({}, run);
-    }
+    painter_.setTransform(turnedAbout(topLeft, toPixels_));
+    static_cast<const QtTextLayout&>(text).draw(painter_, zoom_);
     painter_.resetTransform();
 }
 

@@ -18,10 +18,7 @@ constexpr double kWidestLine = 4e6;
 
 constexpr std::size_t kMostTextBytes = 4096;
 constexpr double kLargestFontSize = 1000;
-constexpr double kLargestPixelSize = 8000;
-
 constexpr qsizetype kShapedBytesKept = 3 << 20;
-constexpr qsizetype kSizedFacesKept = 48;
 
 /// Roughly what a shaped text takes.
 qsizetype bytesToKeep(std::string_view text) {
@@ -74,48 +71,19 @@ double shareBefore(TextAlign align) {
 }  // namespace
 
 QtTextLayout::QtTextLayout(ShapedText shaped, double fontSize, Size size,
-                           std::shared_ptr<SizedFaces> faces)
-    : shaped_(std::move(shaped)), fontSize_(fontSize), size_(size), faces_(std::move(faces)) {}
+                           std::shared_ptr<GlyphPainter> glyphs)
+    : shaped_(std::move(shaped)), fontSize_(fontSize), size_(size), glyphs_(std::move(glyphs)) {}
 
-QList<QGlyphRun> QtTextLayout::glyphs(double scale, const QRectF& visible) const {
-    const double pixelSize = fontSize_ * scale;
-    if (pixelSize < 1 || pixelSize > kLargestPixelSize) return {};
-    const double reach = 2 * pixelSize;
-    const QRectF near = visible.adjusted(-reach, -reach, reach, reach);
-
-    QList<QGlyphRun> runs;
-    for (const QGlyphRun& shaped : shaped_.runs) {
-        const QList<quint32> allIndexes = shaped.glyphIndexes();
-        const QList<QPointF> allPlaces = shaped.positions();
-        QList<quint32> indexes;
-        QList<QPointF> places;
-        for (qsizetype glyph = 0; glyph < allIndexes.size(); ++glyph) {
-            const QPointF place = allPlaces[glyph] * (pixelSize / kShapingSize);
-            if (!near.contains(place)) continue;
-            indexes.append(allIndexes[glyph]);
-            places.append(place);
-        }
-        if (indexes.isEmpty()) continue;
-        QGlyphRun& run = runs.emplace_back();
-        run.setRawFont(sized(shaped.rawFont(), pixelSize));
-        run.setGlyphIndexes(indexes);
-        run.setPositions(places);
+void QtTextLayout::draw(QPainter& painter, double scale) const {
+    for (const QGlyphRun& run : shaped_.runs) {
+        glyphs_->draw(painter, run, fontSize_ * scale / kShapingSize);
     }
-    return runs;
-}
-
-QRawFont QtTextLayout::sized(const QRawFont& face, double pixelSize) const {
-    if (const QRawFont* known = faces_->object({face, pixelSize})) return *known;
-    QRawFont made = face;
-    made.setPixelSize(pixelSize);
-    faces_->insert({face, pixelSize}, new QRawFont(made));
-    return made;
 }
 
 Typesetter::Typesetter(std::filesystem::path resources)
     : resources_(std::move(resources)),
       shaped_(kShapedBytesKept),
-      faces_(std::make_shared<SizedFaces>(kSizedFacesKept)) {}
+      glyphs_(std::make_shared<GlyphPainter>()) {}
 
 std::shared_ptr<const TextLayout> Typesetter::layOut(std::string_view text,
                                                      const TextStyle& style) {
@@ -132,7 +100,7 @@ std::shared_ptr<const TextLayout> Typesetter::layOut(std::string_view text,
     if (!known) shaped_.insert(key, new ShapedText(shaped), bytesToKeep(key.text));
 
     const Size size{width > 0 ? width : shaped.size.width * zoom, shaped.size.height * zoom};
-    return std::make_shared<QtTextLayout>(std::move(shaped), fontSize, size, faces_);
+    return std::make_shared<QtTextLayout>(std::move(shaped), fontSize, size, glyphs_);
 }
 
 ShapedText Typesetter::shape(const Key& key) {

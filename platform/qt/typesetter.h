@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/graphics.h"
+#include "platform/qt/glyph_painter.h"
 
 namespace drawpulse {
 
@@ -20,27 +21,22 @@ struct ShapedText {
     QFont font;
 };
 
-/// Faces at the pixel sizes last drawn, each with the glyph images that Qt keeps in it.
-using SizedFaces = QCache<std::pair<QRawFont, double>, QRawFont>;
-
 class QtTextLayout : public TextLayout {
 public:
-    QtTextLayout(ShapedText shaped, double fontSize, Size size, std::shared_ptr<SizedFaces> faces);
+    QtTextLayout(ShapedText shaped, double fontSize, Size size,
+                 std::shared_ptr<GlyphPainter> glyphs);
 
     Size size() const override { return size_; }
     /// The face, at the size of shaping.
     const QFont& font() const { return shaped_.font; }
-    /// The glyphs that may show within `visible`. That and their places are in pixels from the
-    /// text's top left corner, at `scale` pixels per content unit.
-    QList<QGlyphRun> glyphs(double scale, const QRectF& visible) const;
+    /// Draws from the painter's origin with its pen, at `scale` pixels per content unit.
+    void draw(QPainter& painter, double scale) const;
 
 private:
-    QRawFont sized(const QRawFont& face, double pixelSize) const;
-
     ShapedText shaped_;
     double fontSize_;
     Size size_;
-    std::shared_ptr<SizedFaces> faces_;
+    std::shared_ptr<GlyphPainter> glyphs_;
 };
 
 /// Lays texts out in the fonts of the resource folder, and remembers the latest.
@@ -70,7 +66,7 @@ private:
     std::filesystem::path resources_;
     std::map<std::string, QFont> fonts_;
     QCache<Key, ShapedText> shaped_;
-    std::shared_ptr<SizedFaces> faces_;
+    std::shared_ptr<GlyphPainter> glyphs_;
 };
 
 }  // namespace drawpulse

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCache>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+
+namespace drawpulse {
+
+/// Draws glyphs at any size, and keeps the pixels of those drawn last.
+class GlyphPainter {
+public:
+    GlyphPainter();
+
+    /// Draws `run` with its font and its places scaled by `zoom`, in the colour of the pen.
+    void draw(QPainter& painter, const QGlyphRun& run, double zoom);
+
+private:
+    struct Glyph {
+        QRawFont face;
+        quint32 index;
+        QRgb color;
+
+        bool operator==(const Glyph&) const = default;
+        friend std::size_t qHash(const Glyph& glyph, std::size_t seed) {
+            return qHashMulti(seed, glyph.face, glyph.index, glyph.color);
+        }
+    };
+
+    QRawFont sized(const QRawFont& face, double pixelSize);
+    void stamp(QPainter& painter, const QGlyphRun& run);
+    /// Its offset is that of its corner from the glyph's place.
+    QImage imageOf(const Glyph& glyph);
+
+    /// Within each of these, Qt keeps the pixels of small glyphs itself.
+    QCache<std::pair<QRawFont, double>, QRawFont> faces_;
+    QCache<Glyph, QImage> largeGlyphs_;
+};
+
+}  // namespace drawpulse
