@@ -1,0 +1,262 @@
+#include "platform/qt/qt_graphics.h"
+
+#include <fstream>
+#include <limits>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "platform/qt/qt_picture.h"
+#include "tests/support/temporary_folder.h"
+
+namespace drawpulse {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr QRgb kRedPixel = 0xffff0000;
+constexpr QRgb kBluePixel = 0xff0000ff;
+
+std::unique_ptr<Graphics> graphicsAt(double scale) {
+    return makeQtGraphics(DRAWPULSE_RESOURCES, scale);
+}
+
+QImage pixelsOf(const std::shared_ptr<const Picture>& picture) {
+    return dynamic_cast<const QtPicture&>(*picture).image();
+}
+
+/// The box around the pixels for which `counts` holds, and their number.
+std::pair<QRect, int> survey(const QImage& image, const std::function<bool(QRgb)>& counts) {
+    std::pair<QRect, int> found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!counts(image.pixel(x, y))) continue;
+            found = {found.first | QRect(x, y, 1, 1), found.second + 1};
+        }
+    }
+    return found;
+}
+
+bool isPainted(QRgb pixel) {
+    return qAlpha(pixel) > 0;
+}
+
+int countOf(const QImage& image, QRgb color) {
+    return survey(image, [color](QRgb pixel) { return pixel == color; }).second;
+}
+
+std::pair<QRect, int> inkOf(Graphics& graphics, std::string_view text, const TextStyle& style) {
+    const auto layout = graphics.layOut(text, style);
+    const auto picture = graphics.record(
+        layout->size(), false, [&](Canvas& canvas) { canvas.drawText(*layout, {}, kBlack); });
+    return survey(pixelsOf(picture), [](QRgb pixel) { return qAlpha(pixel) > 127; });
+}
+
+TEST(QtGraphics, DrawsTheImageVariantThatSuitsTheScale) {
+    const Size size = graphicsAt(1)->resource("images/redBall.png")->size();
+    for (const auto& [scale, density] : {std::pair{1.4, 1}, {1.5, 2}, {2.4, 2}, {2.5, 3}, {3, 3}}) {
+        SCOPED_TRACE(scale);
+        const auto graphics = graphicsAt(scale);
+        const auto ball = graphics->resource("images/redBall.png");
+        EXPECT_EQ(ball->size(), size);
+        EXPECT_EQ(pixelsOf(ball).width(), size.width * density);
+        EXPECT_EQ(graphics->resource("images/redBall.png"), ball);
+
+        const auto drawn = graphics->record({20, 20}, false, [&](Canvas& canvas) {
+            canvas.drawPicture(*ball, {0, 0, size.width, size.height}, {0, 0, 20, 20});
+        });
+        const QRect ink = survey(pixelsOf(drawn), isPainted).first;
+        EXPECT_NEAR(ink.width(), 20 * scale, 3);
+    }
+}
+
+TEST(QtGraphics, FindsNoImageWhereThereIsNoneOrOutsideTheFolder) {
+    const auto graphics = graphicsAt(2);
+    for (const std::string name :
+         {"", "images", "images/none.png", "states.rss", "../resources/images/redBall.png",
+          DRAWPULSE_RESOURCES "/images/redBall.png"}) {
+        EXPECT_FALSE(graphics->resource(name)) << name;
+    }
+}
+
+TEST(QtGraphics, LoadsAFileByItsContentUnlessItIsAbsurd) {
+    const auto graphics = graphicsAt(1);
+    const TemporaryFolder folder;
+    const auto load = [&, file = folder.path() / "thumbnail.jpg"](const std::string& content) {
+        std::ofstream(file, std::ios::binary) << content;
+        return graphics->load(file);
+    };
+    const auto picture = graphics->record({3, 2}, true, [](Canvas& canvas) {
+        canvas.drawShape({0, 0, 3, 2}, 0, kRed, {});
+    });
+    const std::string png = graphics->encodePng(*picture);
+    EXPECT_EQ(countOf(pixelsOf(load(png)), kRedPixel), 6);
+    EXPECT_FALSE(load(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(load("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
+    EXPECT_FALSE(load(graphics->encodePng(QtPicture({6000, 6000, QImage::Format_Mono}, {}, 1))));
+    EXPECT_FALSE(graphics->load(folder.path()));
+}
+
+TEST(QtGraphics, KeepsNoEmptyOrAbsurdRecording) {
+    for (const Size size : {Size{0, 9}, {9, -9}, {1e5, 1}, {2e4, 2e4}, {std::nan(""), 9}}) {
+        EXPECT_FALSE(graphicsAt(1)->record(size, true, [](Canvas&) { ADD_FAILURE(); }));
+    }
+}
+
+TEST(QtGraphics, LeavesNoSeamsBetweenFillsOrRecordings) {
+    const auto graphics = graphicsAt(1.5);
+    constexpr Rect kStrip{0, 0, 6.9, 3.45};
+    const auto fill = [&](Canvas& canvas) { canvas.drawShape(kStrip, 0, kRed, {}); };
+    const auto strip = graphics->record(kStrip.size(), true, fill);
+    for (const bool recorded : {false, true}) {
+        const QImage image = pixelsOf(graphics->record({6.9, 69}, false, [&](Canvas& canvas) {
+            for (int row = 0; row < 20; ++row) {
+                canvas.place({.dy = row * kStrip.height}, 1);
+                recorded ? canvas.drawPicture(*strip, kStrip, kStrip) : fill(canvas);
+            }
+        }));
+        EXPECT_EQ(countOf(image, kRedPixel), image.width() * image.height()) << recorded;
+    }
+}
+
+TEST(QtGraphics, KeepsLinesCrispAndWithinNestedClips) {
+    const QImage image = pixelsOf(graphicsAt(1)->record({20, 20}, false, [](Canvas& canvas) {
+        canvas.pushClip({2, 0, 10, 20});
+        canvas.pushClip({8, 0, 10, 20});
+        canvas.drawLine({0, 5}, {20, 5}, {kRed, 1});
+        canvas.pushClip({50, 50, 5, 5});
+        canvas.drawShape({0, 0, 20, 20}, 0, kBlack, {});
+        canvas.popClip();
+        canvas.popClip();
+        canvas.popClip();
+        canvas.drawLine({15.3, 20}, {15.3, 0}, {kBlue, 2});
+    }));
+    EXPECT_EQ(countOf(image, kRedPixel), 4);
+    EXPECT_EQ(countOf(image, kBluePixel), 40);
+    EXPECT_EQ(survey(image, isPainted).second, 44);
+}
+
+TEST(QtGraphics, LetsNoNeighbourBleedIntoASheetFrame) {
+    const auto graphics = graphicsAt(2);
+    const auto sheet = graphics->record({8, 4}, true, [](Canvas& canvas) {
+        canvas.drawShape({0, 0, 4, 4}, 0, kRed, {});
+        canvas.drawShape({4, 0, 4, 4}, 0, kBlue, {});
+    });
+    const auto frames = graphics->record({30, 15}, false, [&](Canvas& canvas) {
+        canvas.drawPicture(*sheet, {4, 0, 4, 4}, {0, 0, 15, 15});
+        canvas.drawPicture(*sheet, {0, 0, 4, 4}, {15, 0, 15, 15});
+    });
+    EXPECT_EQ(countOf(pixelsOf(frames), kRedPixel), 900);
+    EXPECT_EQ(countOf(pixelsOf(frames), kBluePixel), 900);
+}
+
+TEST(QtGraphics, KeepsWhatAMaskHasLightAndOpaque) {
+    const auto graphics = graphicsAt(1);
+    const auto mask = graphics->record({4, 1}, false, [](Canvas& canvas) {
+        for (double x = 0; const Color color : {kWhite, kBlack, grey(0.5), grey(1, 0.5)}) {
+            canvas.drawShape({x++, 0, 1, 1}, 0, color, {});
+        }
+    });
+    const QImage image = pixelsOf(graphics->record({5, 1}, false, [&](Canvas& canvas) {
+        canvas.drawShape({0, 0, 5, 1}, 0, kRed, {});
+        canvas.applyMask(*mask, {0, 0, 4, 1});
+    }));
+    for (int x = 0; const int alpha : {255, 0, 128, 128, 255}) {
+        EXPECT_NEAR(qAlpha(image.pixel(x++, 0)), alpha, 1);
+    }
+}
+
+TEST(QtGraphics, SetsTextAlikeAtEveryScale) {
+    // The three scales take the three ways of drawing a glyph.
+    const TextStyle style{.size = 55};
+    const auto plain = graphicsAt(1);
+    const auto [box, amount] = inkOf(*plain, "4g✓", style);
+    for (const double scale : {3, 8}) {
+        const auto dense = graphicsAt(scale);
+        EXPECT_EQ(dense->layOut("4g✓", style)->size(), plain->layOut("4g✓", style)->size());
+        const auto [denseBox, denseAmount] = inkOf(*dense, "4g✓", style);
+        EXPECT_NEAR(denseBox.y() / scale, box.y(), 1.5);
+        EXPECT_NEAR(denseBox.right() / scale, box.right(), 1.5);
+        EXPECT_NEAR(denseAmount / scale / scale, amount, amount * 0.1);
+    }
+}
+
+TEST(QtGraphics, TellsFacesApartAndFallsBack) {
+    const auto graphics = graphicsAt(1);
+    const auto ink = [&](const std::string& font, const char* text = "Pick 3") {
+        return inkOf(*graphics, text, {.font = font, .size = 40});
+    };
+    for (const auto& [regular, bold] :
+         {std::pair{kSystemFont, kSystemBoldFont},
+          {"fonts/BebasNeueRegular.ttf", "fonts/BebasNeueBold.ttf"}}) {
+        EXPECT_GT(ink(bold).second, ink(regular).second * 1.2) << bold;
+        EXPECT_NE(ink(regular, "✓"), ink(regular, "✗")) << regular;
+    }
+    for (const char* other : {"Helvetica", "states.rss", "../resources/fonts/SystemBold.ttf"}) {
+        EXPECT_EQ(ink(other), ink(kSystemFont)) << other;
+    }
+}
+
+TEST(QtGraphics, BreaksAndAlignsLines) {
+    const auto graphics = graphicsAt(1);
+    const auto size = [&](std::string_view text, std::optional<double> width = {}) {
+        return graphics->layOut(text, {.width = width})->size();
+    };
+    const double line = size("").height;
+    EXPECT_GT(line, 16);
+    EXPECT_DOUBLE_EQ(size("one\r\ntwo\n✓").height, 3 * line);
+    EXPECT_EQ(size("Mega Millions", 70), (Size{70, 2 * line}));
+    EXPECT_GT(size("Unbreakable", 30).height, 2 * line);
+
+    const auto ink = [&](TextAlign align) {
+        return inkOf(*graphics, "Hi", {.width = 100, .align = align}).first;
+    };
+    EXPECT_NEAR(ink(TextAlign::Left).left(), 0, 3);
+    EXPECT_NEAR(ink(TextAlign::Center).center().x(), 50, 3);
+    EXPECT_NEAR(ink(TextAlign::Right).right(), 100, 3);
+}
+
+TEST(QtGraphics, ReplacesInvalidUtf8AndCutsAbsurdTexts) {
+    const auto graphics = graphicsAt(1);
+    EXPECT_EQ(inkOf(*graphics, "a\xff!", {}), inkOf(*graphics, "a\uFFFD!", {}));
+    EXPECT_EQ(graphics->layOut(std::string(1'000'000, 'W'), {})->size(),
+              graphics->layOut(std::string(10'000, 'W'), {})->size());
+}
+
+TEST(QtGraphics, StillDrawsAfterTheOddestValues) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double odd[] = {0,    -1,  1e-300, 1e-7,  0.3,       900,        4e4,         -4e4,
+                          -3e6, 6e6, 1e10,   1e300, kInfinity, -kInfinity, std::nan("")};
+    const char* texts[] = {"", "Pick 3", "\n\t\x01\xc3", "\u202eעברית e\u0301\u0301 😀"};
+    std::mt19937 dice(1);
+    const auto any = [&](double usual) {
+        return dice() % 4 ? usual : odd[dice() % std::size(odd)];
+    };
+    const auto area = [&] { return Rect{any(2), any(2), any(20), any(20)}; };
+    const auto color = [&] { return Color{any(1), any(0), any(0), any(1)}; };
+
+    const auto graphics = graphicsAt(2);
+    const auto ball = graphics->resource("images/redBall.png");
+    const auto picture = graphics->record({30, 30}, false, [&](Canvas& canvas) {
+        for (int round = 0; round < 2000; ++round) {
+            canvas.place({any(1), any(0), any(0), any(0)}, any(1));
+            canvas.pushClip(area());
+            canvas.drawShape(area(), any(round % 2), color(), {color(), any(1)});
+            canvas.drawGradient(area(), any(round % 2), {color(), color()});
+            canvas.drawLine({any(1), any(1)}, {any(9), any(1)}, {color(), any(1)});
+            canvas.drawPicture(*ball, area(), area());
+            canvas.applyMask(*ball, area());
+            const auto text = graphics->layOut(texts[dice() % std::size(texts)],
+                                               {.size = any(12), .width = any(40)});
+            ASSERT_TRUE(std::isfinite(text->size().width + text->size().height));
+            canvas.drawText(*text, {any(0), any(0)}, color());
+            canvas.popClip();
+        }
+        canvas.place({}, 1);
+        canvas.drawShape({-1e6, -1e6, 2e6, 2e6}, 0, kBlue, {});
+    });
+    EXPECT_EQ(countOf(pixelsOf(picture), kBluePixel), 60 * 60);
+}
+
+}  // namespace
+}  // namespace drawpulse

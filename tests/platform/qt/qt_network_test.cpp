@@ -1,0 +1,203 @@
+#include "platform/qt/qt_network.h"
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "platform/downloads.h"
+#include "platform/qt/headless.h"
+
+namespace drawpulse {
+namespace {
+
+using Body = std::optional<std::string>;
+using httplib::DataSink;
+using httplib::Response;
+
+constexpr std::size_t kBodyLimit = 100'000;
+
+/// Serves on a free loopback port for as long as it lives.
+class Listening {
+public:
+    explicit Listening(httplib::Server& server)
+        : server_(server.set_keep_alive_max_count(1)),
+          port_(server.bind_to_any_port("127.0.0.1")),
+          thread_([&server] { server.listen_after_bind(); }) {
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~Listening() {
+        server_.stop();
+        thread_.join();
+    }
+
+    int port() const { return port_; }
+    std::string url(const std::string& path, const std::string& scheme = "http") const {
+        return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    httplib::Server& server_;
+    int port_;
+    std::thread thread_;
+};
+
+std::unique_ptr<httplib::Server> serverWithSelfSignedCertificate() {
+    const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, void (*)(X509*)> owned(X509_new(), X509_free);
+    X509* certificate = owned.get();
+    X509_NAME* name = X509_get_subject_name(certificate);
+    const unsigned char host[] = "127.0.0.1";
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, host, -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key.get());
+    X509_sign(certificate, key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate, key.get());
+}
+
+class QtNetwork : public testing::Test {
+protected:
+    QtNetwork() {
+        server.Get("/bytes/(\\d+)", [](const auto& request, Response& response) {
+            response.set_content(std::string(std::stoul(request.matches[1]), '\0'), "a/b");
+        });
+        server.Get("/status/(\\d+)", [](const auto& request, Response& response) {
+            response.status = std::stoi(request.matches[1]);
+            response.set_content("[]", "application/json");
+        });
+        server.Get("/redirect", [](const auto& request, Response& response) {
+            response.set_redirect(request.get_param_value("to"));
+        });
+    }
+
+    template <class Answer>
+    static Answer await(const std::function<void(std::function<void(Answer)>)>& ask) {
+        std::vector<Answer> answers;
+        ask([&answers](Answer answer) { answers.push_back(std::move(answer)); });
+        EXPECT_TRUE(answers.empty()) << "answered from within the call";
+        while (answers.empty()) Headless::processEvents(100ms);
+        Headless::processEvents(1ms);
+        EXPECT_EQ(answers.size(), 1U);
+        return answers.front();
+    }
+
+    Body get(const std::string& address) {
+        return await<Body>([&](auto done) { network->get(address, done); });
+    }
+
+    bool probe(int port) {
+        return await<bool>([&](auto done) { network->probe("127.0.0.1", port, done); });
+    }
+
+    httplib::Server server;
+    std::unique_ptr<Network> network = makeQtNetwork({.bodyBytes = kBodyLimit});
+};
+
+TEST_F(QtNetwork, BringsWholeBodiesUpToTheLimit) {
+    const Listening service(server);
+    EXPECT_EQ(get(service.url("/bytes/0")), "");
+    EXPECT_EQ(get(service.url("/bytes/100000")), std::string(kBodyLimit, '\0'));
+    EXPECT_EQ(get(service.url("/status/203")), "[]");
+    EXPECT_EQ(get(service.url("/redirect?to=/status/200")), "[]");
+}
+
+TEST_F(QtNetwork, BringsQueryValuesToTheServiceIntact) {
+    server.Get("/echo", [](const auto& request, Response& response) {
+        response.set_content(request.get_param_value("id"), "a/b");
+    });
+    const Listening service(server);
+    for (const std::string value : {"a&b=c#d?e", "1+1 %41 100%", "../é\xff\r\nHost: x"}) {
+        EXPECT_EQ(get(Request{service.url("/echo"), {{"id", value}}}.address()), value);
+    }
+}
+
+TEST_F(QtNetwork, GivesNoBodyAfterAnyFailure) {
+    const auto breakOff = [](std::size_t offset, DataSink& sink) {
+        return offset == 0 && sink.write("[1, ", 4);
+    };
+    server.Get("/cut", [&](const auto&, Response& response) {
+        response.set_content_provider(
+            100, "a/b", [&](auto offset, auto, DataSink& sink) { return breakOff(offset, sink); });
+    });
+    server.Get("/cut-chunks", [&](const auto&, Response& response) {
+        response.set_chunked_content_provider("a/b", breakOff);
+    });
+    server.Get("/endless", [](const auto&, Response& response) {
+        response.set_chunked_content_provider("a/b", [](auto, DataSink& sink) {
+            return sink.write(std::string(4096, ' ').data(), 4096);
+        });
+    });
+    server.Get("/packed", [](const auto&, Response& response) {
+        response.set_content(std::string(10 * kBodyLimit, ' '), "text/plain");
+    });
+    server.Get("/loop", [](const auto&, Response& response) { response.set_redirect("/loop"); });
+    const Listening service(server);
+
+    for (const char* path :
+         {"/status/304", "/status/401", "/status/404", "/status/500", "/cut", "/cut-chunks",
+          "/bytes/100001", "/endless", "/packed", "/loop", "/redirect?to=file:///etc/passwd"}) {
+        EXPECT_FALSE(get(service.url(path))) << path;
+    }
+    for (const char* address : {"file:///etc/passwd", "data:,text", "http://127.0.0.1:1/", ""}) {
+        EXPECT_FALSE(get(address)) << address;
+    }
+}
+
+TEST_F(QtNetwork, GivesUpOnAStalledAnswer) {
+    std::promise<void> givenUp;
+    server.Get("/stall", [waiting = givenUp.get_future().share()](const auto&, Response& response) {
+        response.set_chunked_content_provider("a/b", [waiting](auto, DataSink& sink) {
+            sink.write("[1, ", 4);
+            waiting.wait();
+            return false;
+        });
+    });
+    const Listening service(server);
+    network = makeQtNetwork({.stall = 200ms});
+    EXPECT_FALSE(get(service.url("/stall")));
+    givenUp.set_value();
+}
+
+TEST_F(QtNetwork, SendsNothingToAnUntrustedServer) {
+    std::atomic<int> requests = 0;
+    const auto untrusted = serverWithSelfSignedCertificate();
+    untrusted->Get("/", [&requests](const auto&, auto&) { ++requests; });
+    const Listening service(*untrusted);
+
+    EXPECT_FALSE(get(service.url("/", "https")));
+    EXPECT_EQ(requests, 0);
+
+    httplib::SSLClient credulous("127.0.0.1", service.port());
+    credulous.enable_server_certificate_verification(false);
+    credulous.Get("/");
+    EXPECT_EQ(requests, 1) << "the server itself must work";
+}
+
+TEST_F(QtNetwork, TakesNoProxyToLoopback) {
+    const Listening service(server);
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    setenv("no_proxy", "", 1);
+    EXPECT_TRUE(get(service.url("/status/200")));
+}
+
+TEST_F(QtNetwork, ProbesPorts) {
+    const Listening service(server);
+    EXPECT_TRUE(probe(service.port()));
+    EXPECT_FALSE(probe(1));
+    EXPECT_FALSE(probe(service.port() + 0x10000));
+}
+
+TEST_F(QtNetwork, AnswersNoOneOnceDestroyed) {
+    const Listening service(server);
+    network->get(service.url("/status/200"), [](const Body&) { ADD_FAILURE(); });
+    network->probe("127.0.0.1", service.port(), [](bool) { ADD_FAILURE(); });
+    network.reset();
+    Headless::processEvents(20ms);
+}
+
+}  // namespace
+}  // namespace drawpulse
