@@ -28,6 +28,7 @@ std::function<void(Answer)> Downloads::asEvent(Lifetime owner, std::function<voi
 
 void Downloads::fetch(const Request& request, const std::string& name, Lifetime owner,
                       std::function<void(Outcome)> done) {
+    if (!done) owner = {};
     if (!isPlainFileName(name)) {
         clock_.post(std::move(owner), [done = std::move(done)] { done(Outcome::Failed); });
         return;
@@ -51,7 +52,7 @@ void Downloads::probe(const std::string& host, int port, Lifetime owner,
 
 bool Downloads::save(const std::string& name, const std::string& body, std::uint64_t ticket) {
     std::uint64_t& saved = saved_[name];
-    if (saved > ticket) return true;
+    if (saved > ticket && files_.canOpen(name, Folder::Caches)) return true;
     if (!files_.write(name, Folder::Caches, body)) return false;
     saved = ticket;
     return true;
