@@ -1,5 +1,7 @@
 #include "platform/scenes.h"
 
+#include <utility>
+
 namespace drawpulse {
 namespace {
 
@@ -57,9 +59,10 @@ void Scenes::removeHidden() {
 
 void Scenes::clear() {
     diagnostic_ = {};
-    overlay_.reset();
-    leavingOverlays_.clear();
-    pages_.clear();
+    // Retired, so that a destructor finds the manager empty and not half emptied.
+    stage_.retire(std::move(overlay_));
+    for (auto& [key, scene] : std::exchange(leavingOverlays_, {})) stage_.retire(std::move(scene));
+    for (auto& [name, scene] : std::exchange(pages_, {})) stage_.retire(std::move(scene));
     stage_.layer(Layer::Overlays).removeChildren();
     stage_.layer(Layer::Pages).removeChildren();
     stage_.destroyRetired();
@@ -78,10 +81,11 @@ void Scenes::changePage(const std::string& name, const SceneOptions& options) {
     const Ref<Scene> outgoing = current_;
     if (outgoing) beginHide(*outgoing);
     if (outgoing && outgoing->name() == name) remove(name);
+    // A page that is still leaving finishes that first, and may remove itself when it does.
+    if (pages_.contains(name)) endHide(*pages_.at(name));
 
     if (!pages_.contains(name)) pages_.emplace(name, load(name, Layer::Pages, options.params));
     Scene& incoming = *pages_.at(name);
-    endHide(incoming);
     incoming.setup_.params = options.params;
     stage_.layer(Layer::Pages).bringToFront(incoming.view());
     current_ = incoming;
