@@ -31,11 +31,7 @@ void TouchDispatcher::touch(TouchPhase phase, Point at) {
     if (touch.hasStrayed()) tapTargets_.clear();
     if (touch.isOver()) touching_ = false;
 
-    if (watcher_ && watcher_->interceptTouch(touch) && !std::exchange(intercepted_, true)) {
-        tapTargets_.clear();
-        if (holder_) takes(holder_->onTouch_, Touch{TouchPhase::Cancelled, at, start_});
-    }
-    if (!intercepted_) dispatch(touch);
+    if (!intercept(touch)) dispatch(touch);
     if (phase == TouchPhase::Ended && !interrupted_) tap(at);
 }
 
@@ -65,14 +61,19 @@ void TouchDispatcher::begin(Point at) {
     firstLateSerial_ = root_.stage().nextSerial();
     holder_ = watcher_ = {};
     tapTargets_ = targetsAt(at);
+}
 
-    const auto first = std::ranges::find_if(tapTargets_, [](const Ref<Node>& node) {
-        return node->onTouch_ || node->watchesTouches();
-    });
-    if (first == tapTargets_.end()) return;
-    for (Node* node = first->get(); node && !watcher_; node = node->parent()) {
-        if (node->watchesTouches()) watcher_ = *node;
+bool TouchDispatcher::intercept(const Touch& touch) {
+    if (watcher_ && watcher_->interceptTouch(touch) && !std::exchange(intercepted_, true)) {
+        tapTargets_.clear();
+        if (holder_) takes(holder_->onTouch_, Touch{TouchPhase::Cancelled, touch.at, start_});
     }
+    return intercepted_;
+}
+
+Ref<Node> TouchDispatcher::watcherOf(Node* node) {
+    while (node && !node->watchesTouches()) node = node->parent();
+    return node ? Ref(*node) : Ref<Node>();
 }
 
 void TouchDispatcher::dispatch(const Touch& touch) {
@@ -81,6 +82,11 @@ void TouchDispatcher::dispatch(const Touch& touch) {
         return;
     }
     for (const Ref<Node>& node : targetsAt(touch.at)) {
+        // A node that scrolls gets its part only once all in front of it have let the touch pass.
+        if (touch.phase == TouchPhase::Began && !watcher_) {
+            watcher_ = watcherOf(node.get());
+            if (intercept(touch)) return;
+        }
         if (!node || node->serial_ >= firstLateSerial_ || !takes(node->onTouch_, touch)) continue;
         if (touch.phase == TouchPhase::Began && !focused_) holder_ = node;
         return;

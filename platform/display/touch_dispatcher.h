@@ -29,6 +29,9 @@ private:
 
     Targets targetsAt(Point at) const;
     void begin(Point at);
+    /// Shows the touch to the watcher, and tells whether that has taken it.
+    bool intercept(const Touch& touch);
+    static Ref<Node> watcherOf(Node* node);
     void dispatch(const Touch& touch);
     void cancel(Point at);
     void tap(Point at);
