@@ -9,6 +9,8 @@ namespace {
 
 /// However small a button looks, a finger can hit a square of this side.
 constexpr double kLeastTarget = 32;
+/// Around the label of a rounded face that is fitted to it.
+constexpr Size kFacePadding{12, 6};
 
 }  // namespace
 
@@ -18,7 +20,9 @@ Button::Button(Stage& stage, const Options& options) : Group(stage, options.at),
             &add<Text>({.text = options.label, .font = options.font, .size = options.fontSize});
     }
     const Size labelSize = label_ ? label_->size() : Size{};
-    const Size size = options.size.value_or(labelSize);
+    const Size padding = std::holds_alternative<RoundedFace>(options.face) ? kFacePadding : Size{};
+    const Size size = options.size.value_or(
+        Size{labelSize.width + 2 * padding.width, labelSize.height + 2 * padding.height});
     area_ = Rect::around({}, {saneLength(size.width), saneLength(size.height)});
 
     if (const auto* face = std::get_if<RoundedFace>(&options.face)) {
