@@ -148,6 +148,20 @@ TEST_F(DesktopTest, AnInterstitialEndsInOneClosedEventWhetherLoadedOrNot) {
     EXPECT_THAT(phone.texts(), IsEmpty());
 }
 
+TEST_F(DesktopTest, TheDriverCanBendWhatTheAdPlugInSays) {
+    using enum AdEvent::Phase;
+    phone.ads().failLoads(AdType::Banner);
+    phone.ads().setBannerHeight(90);
+    startAds();
+    platform.ads.load(AdType::Banner, "unit");
+    phone.ads().inject({Clicked});
+    phone.ads().unloadInterstitial();
+    platform.ads.showInterstitial();
+    phone.frame();
+    EXPECT_THAT(adEvents, ElementsAre(Started, Loaded, Failed, Clicked, Closed));
+    EXPECT_EQ(platform.ads.bannerHeight(), 90);
+}
+
 TEST_F(DesktopTest, TheTrackingPromptAsksOnceAndRemembers) {
     std::vector<TrackingStatus> answers;
     const auto request = [&] {
