@@ -1,7 +1,6 @@
 #include "platform/qt/qt_text_field.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <utility>
@@ -72,8 +71,7 @@ std::string QtTextField::text() const {
 
 void QtTextField::setFocused(bool focused) {
     isFocused_ = focused;
-    QFocusEvent event(focused ? QEvent::FocusIn : QEvent::FocusOut, Qt::MouseFocusReason);
-    widget_.send(event);
+    edit_->deselect();
     changed();
     report({.phase = focused ? InputEvent::Phase::Began : InputEvent::Phase::Ended});
 }
@@ -84,6 +82,13 @@ void QtTextField::drawContent(Canvas& canvas) const {
         canvas.drawShape(area(), kCornerRadius, kWhite, {isFocused_ ? kAccent : grey(0.75), 1});
     }
     widget_.draw(canvas, area());
+    if (!isFocused_ || edit_->hasSelectedText()) return;
+
+    // Qt's own caret inverts what lies beneath it, and here nothing does.
+    constexpr double kCaretWidth = 1.5;
+    const QRectF caret = edit_->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    const Point middle{area().x + caret.center().x(), area().y + caret.center().y()};
+    canvas.drawShape(Rect::around(middle, {kCaretWidth, caret.height()}), 0, kAccent, {});
 }
 
 void QtTextField::follow(const Touch& touch) {

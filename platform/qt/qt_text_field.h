@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace drawpulse {
 
-/// A text field that is a QLineEdit, with its caret, selection, clipboard and undo.
+/// A text field that is a QLineEdit, with its selection, clipboard and undo.
 class QtTextField : public TextField {
 public:
     /// `askForFocus` is called when a touch begins on the field.

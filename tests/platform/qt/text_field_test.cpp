@@ -6,6 +6,7 @@
 namespace drawpulse {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
@@ -94,21 +95,28 @@ TEST_F(TextFieldTest, KeepsKeysFromTheAppOnlyWhileItHasTheFocus) {
     }
 }
 
-TEST_F(TextFieldTest, IsPaintedAgainOnlyWhenItChanges) {
+TEST_F(TextFieldTest, PaintsItsCaretAndSelectionAndNothingWhileItRests) {
     addField(100, {.text = "    "});
     const auto repaints = [&] {
         Headless::processEvents(0ms);
         return phone.paint();
     };
+    const auto markedWidth = [&] {
+        int width = 0;
+        for (double x = 3; x < 25; ++x) width += !looksLike(phone.colorAt({x, 100}), kWhite);
+        return width;
+    };
     repaints();
-    EXPECT_FALSE(repaints());
+    EXPECT_EQ(markedWidth(), 0);
 
     phone.tap({100, 100});
-    repaints();
-    EXPECT_TRUE(looksLike(phone.colorAt({12, 100}), kWhite));
+    EXPECT_TRUE(repaints());
+    EXPECT_THAT(markedWidth(), AnyOf(1, 2));
+    EXPECT_FALSE(repaints());
+
     phone.typeKeys("Ctrl+A");
     EXPECT_TRUE(repaints());
-    EXPECT_FALSE(looksLike(phone.colorAt({12, 100}), kWhite));
+    EXPECT_GT(markedWidth(), 10);
 }
 
 }  // namespace
