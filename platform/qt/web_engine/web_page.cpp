@@ -1,6 +1,7 @@
 #include "platform/qt/web_engine/web_page.h"
 
 #include <QBuffer>
+#include <QLoggingCategory>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -31,6 +32,7 @@ constexpr const char* kLocalPolicy =
 void prepareEngine() {
     // The engine refuses to run as root inside its sandbox.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     QWebEngineUrlScheme::registerScheme(QWebEngineUrlScheme(kLocalScheme));
 }
 
@@ -56,7 +58,6 @@ public:
     Page(QWebEngineProfile& profile, std::function<void(const std::string&)> onRequest)
         : QWebEnginePage(&profile), onRequest_(std::move(onRequest)) {
         settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-        settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
         connect(this, &Page::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
             if (request.isUserInitiated()) load(request.requestedUrl());
         });
@@ -65,7 +66,9 @@ public:
 private:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
         onRequest_(url.toEncoded().toStdString());
-        return !url.isLocalFile();
+        // Left to itself, the engine would hand an unknown scheme to another program.
+        return QStringList{"http", "https", "about", "data", "blob", kLocalScheme}.contains(
+            url.scheme());
     }
 
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override {
