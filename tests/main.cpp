@@ -2,6 +2,16 @@
 
 #include "platform/qt/headless.h"
 
+// The web engine deletes some of its objects with the wrong size, and keeps others to the end,
+// its font configuration among them.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6WebEngineCore\nleak:libfontconfig";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const drawpulse::Headless headless;
