@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 namespace drawpulse {
 
 std::unique_ptr<QApplication> makeApplication() {
@@ -10,6 +12,12 @@ std::unique_ptr<QApplication> makeApplication() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     qputenv("QT_QUICK_BACKEND", "software");
+
+    // A row that scrolls in reuses the pixels' memory of one that has scrolled out. Fetching it
+    // from the system afresh takes longer than drawing the row.
+    constexpr int kSpareMemory = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kSpareMemory);
+    mallopt(M_TRIM_THRESHOLD, kSpareMemory);
 
     // Qt keeps referring to these.
     static char name[] = "drawpulse";

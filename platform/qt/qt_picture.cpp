@@ -45,8 +45,8 @@ QImage QtPicture::scaled(const QRect& part, QSize size) const {
         return scaled_.back().image;
     }
 
-    const QImage image = (whole ? image_ : image_.copy(part))
-                             .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image = (whole ? image_ : image_.copy(part))
+                       .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     constexpr std::size_t kMostSizes = 64;
     constexpr qsizetype kMostBytes = 4 << 20;
     qsizetype bytes = 0;
