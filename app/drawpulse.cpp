@@ -1,5 +1,6 @@
 #include "app/drawpulse.h"
 
+#include "samples/sample_scenes.h"
 #include "screens/results/results_scenes.h"
 
 namespace drawpulse {
@@ -7,6 +8,7 @@ namespace drawpulse {
 Drawpulse::Drawpulse(Platform& platform, Config config) : app_(platform, std::move(config)) {
     addShellScenes(app_);
     addResultsScenes(app_);
+    addSampleScenes(app_);
     startUp_.emplace(app_);
 }
 

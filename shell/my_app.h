@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -61,6 +62,13 @@ struct MyApp {
     ImageSheet icons{.file = "images/iconSheet.png", .frameSize = {40, 40}, .columns = 5};
     Theme theme = Theme::AndroidLook;
     bool isTall = false;
+
+    // What the buttons of the samples' launcher do. An ordinary run sets none of them.
+    std::function<void()> showScreen2;
+    std::function<void()> showScreen3;
+    std::function<void()> showScreen4;
+    std::function<void()> showScreen5;
+    std::function<void()> showScreen6;
 };
 
 /// What the app has learnt about its surroundings in this run.

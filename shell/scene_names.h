@@ -18,4 +18,19 @@ constexpr const char* kSettings2 = "settings2";
 constexpr const char* kPrivacy = "privacy";
 constexpr const char* kPrivacyPolicy = "privacyPolicy";
 
+// The sample screens.
+constexpr const char* kMenu = "menu";
+constexpr const char* kMenuTest = "menuTest";
+constexpr const char* kSlideMenu = "slideMenu";
+constexpr const char* kPause = "pause";
+constexpr const char* kPhotoGallery = "photogallery";
+constexpr const char* kSlideView = "slideView";
+constexpr const char* kMapScene = "mapscene";
+constexpr const char* kFeed2 = "feed2";
+constexpr const char* kWebPage = "webpage";
+constexpr const char* kVideoViewer = "videoviewer";
+constexpr const char* kDataTable = "datatable";
+constexpr const char* kRegistration = "registration";
+constexpr const char* kEditUser = "edituser";
+
 }  // namespace drawpulse::scene
