@@ -11,6 +11,9 @@ namespace drawpulse {
 constexpr const char* kStateListFile = "statesJsonArray.rss";
 constexpr const char* kHomePageFile = "states.rss";
 
+/// Where a site keeps its privacy policy.
+constexpr const char* kPrivacyPolicyPath = "/privacypolicy.html";
+
 inline std::string cacheFileOf(const std::string& id) {
     return id + ".rss";
 }
@@ -33,7 +36,7 @@ public:
     Request legacyGamePage(const std::string& gameId) const;
     Request payouts(const std::string& gameId, const std::string& date) const;
     Request jackpot(const std::string& gameId, const std::string& date) const;
-    std::string privacyPolicy() const { return url_ + "/privacypolicy.html"; }
+    std::string privacyPolicy() const { return url_ + kPrivacyPolicyPath; }
 
 private:
     std::string url_;

@@ -1,0 +1,19 @@
+#include "screens/settings/settings_scenes.h"
+
+#include "screens/settings/consent_overlay.h"
+#include "screens/settings/privacy_page.h"
+#include "screens/settings/settings_page.h"
+#include "shell/scene_names.h"
+
+namespace drawpulse {
+
+void addSettingsScenes(App& app) {
+    using namespace scene;
+    Scenes& scenes = app.platform.scenes;
+    scenes.add<SettingsPage>(kSettings, std::ref(app));
+    scenes.add<SettingsPage>(kSettings2, std::ref(app));
+    scenes.add<PrivacyPage>(kPrivacy, std::ref(app));
+    scenes.add<ConsentOverlay>(kPrivacyPolicy, std::ref(app));
+}
+
+}  // namespace drawpulse

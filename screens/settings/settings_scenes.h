@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/app.h"
+
+namespace drawpulse {
+
+/// Adds the settings page, the privacy page and the consent overlay.
+void addSettingsScenes(App& app);
+
+}  // namespace drawpulse
