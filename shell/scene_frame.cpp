@@ -66,11 +66,12 @@ void SceneFrame::addBar(Group& view, const FrameOptions& options) {
                           .onEvent = inPhase(TouchPhase::Began, [this] { goBack(); })};
     }
     if (options.onRefresh) {
-        (options.isHomePage ? bar.refreshButton : bar.refreshButton2) = {
-            .size = kRefreshIconSize,
-            .defaultFile = "images/refresh.png",
-            .onEvent = inPhase(TouchPhase::Began,
-                               [this, reload = options.onRefresh] { onRefreshTouch(reload); })};
+        auto& refresh = options.isHomePage ? bar.refreshButton : bar.refreshButton2;
+        refresh = {.size = kRefreshIconSize,
+                   .defaultFile = "images/refresh.png",
+                   .onEvent = inPhase(TouchPhase::Began, [this, reload = options.onRefresh] {
+                       onRefreshTouch(reload);
+                   })};
     }
     navBar_ = &newNavigationBar(view, bar);
 
