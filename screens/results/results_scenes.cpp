@@ -1,5 +1,6 @@
 #include "screens/results/results_scenes.h"
 
+#include "screens/results/earlier_state_pages.h"
 #include "screens/results/game_page.h"
 #include "screens/results/number_tool_page.h"
 #include "screens/results/payouts.h"
@@ -22,6 +23,8 @@ void addResultsScenes(App& app) {
     addTool(kNumbersAnalysis, {kGamePage, kStatePage, kPrivacy, kPredictions, kRandomGenerator});
     addTool(kPredictions, {kNumbersAnalysis, kStatePage, kPrivacy, kRandomGenerator});
     addTool(kRandomGenerator, {kGamePage, kStatePage, kPrivacy, kPredictions});
+
+    addEarlierStatePages(app);
 }
 
 }  // namespace drawpulse

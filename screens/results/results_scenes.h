@@ -4,7 +4,8 @@
 
 namespace drawpulse {
 
-/// Adds the home page, the game page, the payouts overlay and the number tools.
+/// Adds the home page and its earlier forms, the game page, the payouts overlay and the number
+/// tools.
 void addResultsScenes(App& app);
 
 }  // namespace drawpulse
