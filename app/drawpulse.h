@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "shell/app.h"
 #include "shell/start_up.h"
@@ -10,7 +11,8 @@ namespace drawpulse {
 /// The whole app, running on the given platform for as long as it lives.
 class Drawpulse {
 public:
-    Drawpulse(Platform& platform, Config config);
+    /// With `scene`, one of `sceneNames`, the app goes on to that scene once it has started.
+    Drawpulse(Platform& platform, Config config, const std::optional<std::string>& scene = {});
 
     App& app() { return app_; }
 

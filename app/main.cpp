@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <iostream>
 
 #include "app/drawpulse.h"
 #include "app/options.h"
+#include "app/scene_entries.h"
 
 using namespace drawpulse;
 
@@ -12,13 +14,21 @@ int main(int argc, char** argv) try {
         return exit->status;
     }
     const auto& commandLine = std::get<CommandLine>(parsed);
+    if (const auto names = sceneNames();
+        commandLine.scene && std::ranges::count(names, *commandLine.scene) == 0) {
+        std::cerr << "drawpulse: --scene takes one of";
+        for (const std::string& name : names) std::cerr << " '" << name << "'";
+        std::cerr << '\n';
+        return kBadUsage;
+    }
     if (!commandLine.service) {
         std::cerr << "drawpulse: --service is needed; ./run starts the sample service for you\n";
         return kBadUsage;
     }
 
     Host host(commandLine.host);
-    const Drawpulse drawpulse(host.platform(), {.serviceUrl = *commandLine.service});
+    const Drawpulse drawpulse(host.platform(), {.serviceUrl = *commandLine.service},
+                              commandLine.scene);
     return host.run();
 } catch (const std::exception& error) {
     std::cerr << "drawpulse: " << error.what() << '\n';

@@ -54,12 +54,12 @@ void StartUp::showScreen2() {
 }
 
 void StartUp::openFirstPage() {
-    const bool singleState = app_.myApp.appType == AppType::State;
-    // Such an edition has no chooser, so its home page cannot wait for the refresh's own download.
-    if (singleState && !app_.stored.settings()) refresh_.apply();
+    const bool skipsChooser = app_.myApp.appType == AppType::State || onFirstPage_;
+    // The home page then needs the default state, and cannot wait for the refresh's own download.
+    if (skipsChooser && !app_.stored.settings()) refresh_.apply();
 
     app_.goToFresh(
-        hadSettings_ || singleState ? scene::kStatePage : scene::kFeed,
+        hadSettings_ || skipsChooser ? scene::kStatePage : scene::kFeed,
         {.effect = Effect::CrossFade, .time = 250ms, .params = chooserParams("startup.rss")});
     if (onFirstPage_) onFirstPage_();
 }

@@ -13,7 +13,7 @@ namespace drawpulse {
 /// page opens once the state list has arrived.
 class StartUp {
 public:
-    /// `onFirstPage` runs right after the first page has been asked for.
+    /// With `onFirstPage` the chooser is skipped; it runs once the home page has been asked for.
     explicit StartUp(App& app, std::function<void()> onFirstPage = {});
 
 private:

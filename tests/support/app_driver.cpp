@@ -2,12 +2,12 @@
 
 namespace drawpulse {
 
-void AppDriver::launch() {
+void AppDriver::launch(const std::optional<std::string>& scene) {
     if (drawpulse_) {
         drawpulse_.reset();
         reboot();
     }
-    drawpulse_.emplace(platform(), config);
+    drawpulse_.emplace(platform(), config, scene);
     platform().events.system.notify(SystemEvent::Start);
     frame();
 }
@@ -21,6 +21,12 @@ void AppDriver::startAtHome() {
     if (file("settings.json").empty()) putFile("settings.json", R"({"stateName": "Maryland"})");
     ads().failLoads(AdType::Interstitial);
     start();
+}
+
+void AppDriver::startAt(const std::string& scene) {
+    ads().failLoads(AdType::Interstitial);
+    launch(scene);
+    finishAll();
 }
 
 void AppDriver::finishAll() {

@@ -19,11 +19,13 @@ public:
     Config config{.serviceUrl = kService};
 
     /// Starts the app, or ends it and starts it again. Its downloads wait.
-    void launch();
+    void launch(const std::optional<std::string>& scene = {});
     /// Launches, answers every download and waits for the first page.
     void start();
     /// Starts with a stored state, and so on the home page. No interstitial ever loads.
     void startAtHome();
+    /// Starts as `--scene` does. No interstitial ever loads.
+    void startAt(const std::string& scene);
     /// Answers every download and waits until nothing moves.
     void finishAll();
 

@@ -1,0 +1,102 @@
+#include "app/scene_entries.h"
+
+#include <algorithm>
+
+#include "renderer/story.h"
+#include "screens/results/earlier_state_pages.h"
+#include "shell/params.h"
+#include "shell/scene_names.h"
+#include "shell/state_chooser.h"
+
+namespace drawpulse {
+namespace {
+
+using Enter = std::function<void(App&, const std::string& name)>;
+using SampleParams = std::function<std::any(App&, const std::string& name)>;
+
+Params firstGame(App& app, const std::string& name) {
+    const Settings settings = app.stored.settings().value_or(Settings{});
+    const MenuData game = settings.menuInfo.empty() ? MenuData{} : settings.menuInfo.front();
+    return {.stateNum = settings.stateNum,
+            .gameID = game.gameId,
+            .gameName = game.gamename,
+            .feedName = cacheFileOf(name + game.gameId)};
+}
+
+SampleParams fixed(std::any params = {}) {
+    return [params = std::move(params)](App&, const std::string&) { return params; };
+}
+
+Enter page(SampleParams params = fixed()) {
+    return [params = std::move(params)](App& app, const std::string& name) {
+        app.goToFresh(name, {.params = params(app, name)});
+    };
+}
+
+Enter overlay(SampleParams params = fixed()) {
+    return [params = std::move(params)](App& app, const std::string& name) {
+        app.platform.scenes.showOverlay(name, {.isModal = true, .params = params(app, name)});
+    };
+}
+
+void enterPleaseWait(App& app, const std::string& name) {
+    app.myApp.currentScene = scene::kStatePage;
+    page()(app, name);
+}
+
+/// Only the service knows on which dates the game was drawn.
+void enterPayouts(App& app, const std::string& name) {
+    Params draw = firstGame(app, name);
+    app.platform.downloads.request(
+        app.service.gameDocument("gamepage", draw.gameID), app.lifetime(),
+        [&app, name, draw](const std::optional<std::string>& body) mutable {
+            for (const Story& story : decodeStories(body.value_or(""))) {
+                if (draw.date.empty()) draw.date = story.info.date.value_or("");
+            }
+            draw.pageTitle = "Payouts: " + draw.date;
+            overlay(fixed(draw))(app, name);
+        });
+}
+
+struct SceneEntry {
+    std::string name;
+    Enter enter;
+    /// A page that leaves no room for the banner would be partly covered by it.
+    bool hidesBanner = false;
+};
+
+std::vector<SceneEntry> sceneEntries() {
+    using namespace scene;
+    return {
+        {kFeed, page(fixed(chooserParams("states.rss")))},
+        {kPleaseWait, enterPleaseWait},
+
+        {kStatePage, page()},
+        {kGamePage, page(firstGame)},
+        {kGamePage2, page(firstGame)},
+        {kPayouts, enterPayouts},
+        {kNumbersAnalysis, page(firstGame)},
+        {kPredictions, page(firstGame)},
+        {kRandomGenerator, page(firstGame)},
+        {kStatePageNowCopy, page()},
+        {kStatePageOld, page()},
+    };
+}
+
+}  // namespace
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    std::ranges::transform(sceneEntries(), std::back_inserter(names), &SceneEntry::name);
+    return names;
+}
+
+void enterScene(App& app, const std::string& name) {
+    for (const SceneEntry& entry : sceneEntries()) {
+        if (entry.name != name) continue;
+        if (entry.hidesBanner) app.platform.ads.hideBanner();
+        entry.enter(app, name);
+    }
+}
+
+}  // namespace drawpulse
