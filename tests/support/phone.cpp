@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/qt/headless.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_graphics.h"
 
@@ -105,6 +106,15 @@ void Phone::settle() {
         if (clock.now() > deadline) throw std::runtime_error("An animation never ends.");
         advance(kFrameTime);
     }
+}
+
+bool Phone::eventually(const std::function<bool()>& holds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (frame(); !holds(); frame()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Headless::processEvents(20ms);
+    }
+    return true;
 }
 
 std::time_t Phone::wallTime() const {
@@ -281,6 +291,10 @@ Color Phone::colorAt(Point at) const {
     const QImage image = QImage::fromData(QByteArray::fromStdString(graphics_->encodePng(*spot)));
     const QColor color = image.pixelColor(image.rect().center());
     return {color.redF(), color.greenF(), color.blueF()};
+}
+
+bool Phone::comesToShow(Color color, Point at) {
+    return eventually([&] { return paint() && looksLike(colorAt(at), color); });
 }
 
 void Phone::screenshot(const std::filesystem::path& file) const {

@@ -53,6 +53,9 @@ public:
     void advance(Duration time);
     /// Advances until nothing animates.
     void settle();
+    /// Waits for the web engine, which works in real time. Gives up only after far longer than it
+    /// ever needs.
+    bool eventually(const std::function<bool()>& holds);
     std::time_t wallTime() const;
     void setWallTime(std::time_t time) { wallTimeAtBoot_ += time - wallTime(); }
 
@@ -106,6 +109,8 @@ public:
     /// Paints the stage if it asks for that, as the window does. Tells whether it did.
     bool paint();
     Color colorAt(Point at) const;
+    /// Waits for a real web view to paint the colour there.
+    bool comesToShow(Color color, Point at);
     /// Writes a PNG file.
     void screenshot(const std::filesystem::path& file) const;
 

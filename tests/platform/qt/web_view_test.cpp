@@ -1,10 +1,8 @@
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
-#include "platform/qt/headless.h"
 #include "tests/support/loopback.h"
 #include "tests/support/phone.h"
 
@@ -35,20 +33,6 @@ protected:
         phone.platform().views.addWebView(phone.stage().layer(Layer::Pages), options);
     }
 
-    /// The engine works in real time. Gives up only after far longer than it ever needs.
-    bool eventually(const std::function<bool()>& holds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        for (phone.frame(); !holds(); phone.frame()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Headless::processEvents(20ms);
-        }
-        return true;
-    }
-
-    bool comesToShow(Color color, Point at) {
-        return eventually([&] { return phone.paint() && looksLike(phone.colorAt(at), color); });
-    }
-
     Phone phone{{.screen = {.size = {300, 400}, .scale = 2}, .realWebViews = true}};
     std::vector<std::string> requests;
 };
@@ -64,19 +48,19 @@ TEST_F(WebViewTest, ShowsAPageScrollsItAndFollowsItsLinks) {
     const std::string origin = site.url("");
 
     open({.address = origin + "/"});
-    ASSERT_TRUE(comesToShow(kRed, {150, 295}));
+    ASSERT_TRUE(phone.comesToShow(kRed, {150, 295}));
     EXPECT_TRUE(looksLike(phone.colorAt({150, 305}), kGreen));
 
     phone.drag({150, 250}, {150, 150});
-    ASSERT_TRUE(comesToShow(kGreen, {150, 203}));
+    ASSERT_TRUE(phone.comesToShow(kGreen, {150, 203}));
     EXPECT_TRUE(looksLike(phone.colorAt({150, 195}), kRed));
     phone.wheel({150, 250}, -50);
-    ASSERT_TRUE(comesToShow(kGreen, {150, 153}));
+    ASSERT_TRUE(phone.comesToShow(kGreen, {150, 153}));
 
     phone.tap({150, 170});
-    ASSERT_TRUE(comesToShow(kBlue, {150, 250}));
+    ASSERT_TRUE(phone.comesToShow(kBlue, {150, 250}));
     phone.tap({150, 250});
-    ASSERT_TRUE(eventually([&] { return requests.size() == 3; }));
+    ASSERT_TRUE(phone.eventually([&] { return requests.size() == 3; }));
     EXPECT_THAT(requests, ElementsAre(origin + "/", origin + "/next", "mailto:a@b.example"));
 }
 
@@ -113,7 +97,7 @@ TEST_F(WebViewTest, ALocalPageRunsNoScriptAndReadsNoFileButItsPlayerWorks) {
     files.write("story.html", Folder::Temporary, page);
 
     open({.file = "story.html"});
-    ASSERT_TRUE(comesToShow(kGreen, {20, 120}));
+    ASSERT_TRUE(phone.comesToShow(kGreen, {20, 120}));
     EXPECT_FALSE(scriptRan);
     for (double x : {70, 110, 150, 190})
         EXPECT_FALSE(looksLike(phone.colorAt({x, 135}), kRed)) << x;
