@@ -14,6 +14,12 @@ namespace drawpulse {
 
 using XmlAttributes = std::map<std::string, std::string>;
 
+inline std::optional<std::string> attributeOf(const XmlAttributes& attributes,
+                                              const std::string& name) {
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? std::nullopt : std::optional(found->second);
+}
+
 struct XmlElement {
     /// As written, with its namespace prefix.
     std::string name;

@@ -55,11 +55,6 @@ void readText(const XmlElement& element, const Fields<Record>& fields, Record& r
     if (field != fields.end()) record.*field->second = element.text;
 }
 
-FeedText attribute(const XmlElement& element, const std::string& name) {
-    const auto found = element.attributes.find(name);
-    return found == element.attributes.end() ? FeedText() : found->second;
-}
-
 }  // namespace
 
 FeedParser::FeedParser(FeedFormat format, const Files& files, Print print)
@@ -124,7 +119,7 @@ FeedItem FeedParser::atomEntry(const XmlElement& element) const {
 
 void FeedParser::readVideoField(const XmlElement& field, FeedItem& item) const {
     if (field.name == "link") {
-        item.link = attribute(field, "href");
+        item.link = attributeOf(field.attributes, "href");
     } else if (field.name == "yt:videoId") {
         item.youTubeId = field.text;
     } else if (field.name == "media:group") {
