@@ -1,5 +1,7 @@
 #include "shell/app.h"
 
+#include "platform/url.h"
+
 namespace drawpulse {
 
 App::App(Platform& platform, Config config)
@@ -30,6 +32,12 @@ std::optional<std::string> App::readCached(const std::string& name) const {
     auto text = platform.files.read(name, Folder::Caches, &reason);
     if (!text) console.print("File error: " + reason);
     return text;
+}
+
+void App::testNetworkConnection(Lifetime owner, std::function<void(bool)> done) const {
+    const Url site = parseUrl(config.probeSite.value_or(config.serviceUrl)).value_or(Url{});
+    const int port = site.port.value_or(site.scheme == "https" ? 443 : 80);
+    platform.downloads.probe(site.host, port, std::move(owner), std::move(done));
 }
 
 }  // namespace drawpulse

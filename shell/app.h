@@ -29,6 +29,9 @@ public:
     /// The text of a file in the caches folder. When there is none, the console is told why.
     std::optional<std::string> readCached(const std::string& name) const;
 
+    /// Tells whether a TCP connection to the probe's site opens.
+    void testNetworkConnection(Lifetime owner, std::function<void(bool reachable)> done) const;
+
     Platform& platform;
     const Config config;
     const Console console;

@@ -11,6 +11,9 @@ struct Config {
     std::string serviceUrl;
     std::string makerSite = "https://maker.example";
     std::string adNetworkSite = "https://ads.example";
+    std::string videoSite = "https://www.youtube.com";
+    /// The site whose answer shows that the network is reachable. The service when absent.
+    std::optional<std::string> probeSite;
 
     /// The name of a single-state edition's state.
     std::optional<std::string> editionState;
