@@ -26,4 +26,10 @@ BarButton sampleBackButton(std::function<void()> action, TouchPhase phase = Touc
 Button& addSampleButton(Group& view, const MyApp& myApp, std::string label, double y,
                         std::function<void()> onRelease);
 
+/// The options of a modal overlay that slides in from the right.
+inline SceneOptions slideIn(std::any params = {}) {
+    return {
+        .effect = Effect::SlideLeft, .time = 250ms, .isModal = true, .params = std::move(params)};
+}
+
 }  // namespace drawpulse
