@@ -1,5 +1,7 @@
 #include "samples/sample_scenes.h"
 
+#include "samples/accounts/account_form.h"
+#include "samples/accounts/account_list.h"
 #include "samples/experiments/launcher.h"
 #include "samples/feeds/story_overlay.h"
 #include "samples/feeds/video_feed_list.h"
@@ -15,6 +17,11 @@ void addSampleScenes(App& app) {
     scenes.add<VideoFeedList>(kFeed2, std::ref(app));
     scenes.add<StoryOverlay>(kWebPage, std::ref(app), kWebPageConfig);
     scenes.add<StoryOverlay>(kVideoViewer, std::ref(app), kVideoViewerConfig);
+
+    const auto store = std::make_shared<Accounts>(app.platform.files);
+    scenes.add<AccountList>(kDataTable, std::ref(app), store);
+    scenes.add<AccountForm>(kRegistration, std::ref(app), store, "Add new account");
+    scenes.add<AccountForm>(kEditUser, std::ref(app), store, "Edit account");
 }
 
 }  // namespace drawpulse

@@ -39,6 +39,7 @@ public:
     /// Opens or makes the file in the documents folder, and makes the table if it is missing.
     /// Where that fails, so does every later statement.
     void init(std::string_view databaseName, Scheme scheme);
+    bool isOpen() const { return handle_ != nullptr; }
     void close() { handle_.reset(); }
 
     // These give SQLite's result code, and pass over fields that are no columns of the scheme.
