@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "renderer/story.h"
+#include "samples/accounts/accounts.h"
+#include "samples/feeds/feed.h"
 #include "screens/results/earlier_state_pages.h"
 #include "shell/params.h"
 #include "shell/scene_names.h"
@@ -58,6 +60,29 @@ void enterPayouts(App& app, const std::string& name) {
         });
 }
 
+/// For the sample service's feed, whose entries open in the overlay `displayMode`.
+SampleParams videoFeed(const char* displayMode) {
+    return [displayMode](App& app, const std::string&) {
+        return Params{.feedName = "videos.xml",
+                      .feedURL = app.service.videoFeed(),
+                      .icons = "embedded",
+                      .displayMode = displayMode};
+    };
+}
+
+FeedItem sampleStory(App& app, const std::string&) {
+    return {.title = "Welcome to Drawpulse",
+            .link = app.config.videoSite + "/watch?v=dpSample_01",
+            .description = "<p>A short tour, from picking a state to <b>reading a draw</b>.</p>"};
+}
+
+/// Where no account is stored, submitting the form stores this one.
+Account firstAccount(App& app, const std::string&) {
+    const std::vector<Account> accounts = Accounts(app.platform.files).all();
+    if (!accounts.empty()) return accounts.front();
+    return {.firstName = "Tess", .lastName = "O'Hara", .email = "tess@mail.example"};
+}
+
 struct SceneEntry {
     std::string name;
     Enter enter;
@@ -80,6 +105,13 @@ std::vector<SceneEntry> sceneEntries() {
         {kRandomGenerator, page(firstGame)},
         {kStatePageNowCopy, page()},
         {kStatePageOld, page()},
+
+        {kFeed2, page(videoFeed(kVideoViewer)), true},
+        {kWebPage, overlay(sampleStory)},
+        {kVideoViewer, overlay(sampleStory)},
+        {kDataTable, page(fixed(Params{.pageTitle = "Accounts"})), true},
+        {kRegistration, overlay()},
+        {kEditUser, overlay(firstAccount)},
     };
 }
 

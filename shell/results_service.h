@@ -37,6 +37,8 @@ public:
     Request payouts(const std::string& gameId, const std::string& date) const;
     Request jackpot(const std::string& gameId, const std::string& date) const;
     std::string privacyPolicy() const { return url_ + kPrivacyPolicyPath; }
+    /// Only the sample service has one.
+    std::string videoFeed() const { return url_ + "/videos.xml"; }
 
 private:
     std::string url_;

@@ -167,6 +167,14 @@ TEST_F(VideoFeedListTest, ShowsEachEntrysFirstPictureClearOfItsTitle) {
     EXPECT_FALSE(dismissesAlert());
 }
 
+TEST_F(VideoFeedListTest, ShowsTheSampleServicesFeedWhenEnteredByName) {
+    startAt("feed2");
+    EXPECT_THAT(pictures(), SizeIs(8));
+    tap("Odds in a minute");
+    settle();
+    EXPECT_THAT(file("story.html", Folder::Temporary), testing::HasSubstr("/embed/dpSample-03?"));
+}
+
 TEST_F(VideoFeedListTest, DropsAPictureWhoseRowHasGone) {
     enter({.feedURL = kFeedUrl, .icons = "embedded"});
     answer(feedOf(entry("Old", enclosure("image/png", "late"))));
