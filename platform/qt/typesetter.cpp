@@ -124,10 +124,12 @@ ShapedText Typesetter::shape(const Key& key) {
 
     // Lines are spaced by the font itself, whatever faces stand in for glyphs that it lacks.
     const QFontMetricsF metrics(*key.font);
+    // Capitals stand in the middle of their line, so that words in different faces stand level.
+    const double baseline = (metrics.height() + metrics.capHeight()) / 2;
     for (int index = 0; index < layout.lineCount(); ++index) {
         QTextLine line = layout.lineAt(index);
         line.setPosition({(width - line.horizontalAdvance()) * shareBefore(key.align),
-                          index * metrics.height() + metrics.ascent() - line.ascent()});
+                          index * metrics.height() + baseline - line.ascent()});
     }
     return {
         layout.glyphRuns(), {width, std::max(layout.lineCount(), 1) * metrics.height()}, *key.font};
