@@ -5,6 +5,11 @@
 #include "platform/display/stage.h"
 
 namespace drawpulse {
+namespace {
+
+constexpr double kThinnestSeen = 1;
+
+}  // namespace
 
 Row::Row(Stage& stage, std::size_t index, const Rect& frame, const RowOptions& options)
     : Group(stage, frame.topLeft()),
@@ -52,7 +57,9 @@ void ListView::insertRow(const RowOptions& options) {
     Slot slot{contentHeight(), options};
     slot.options.height = saneLength(options.height);
     slots_.push_back(slot);
-    if (slot.options.height > 0 && slot.top + contentPosition() < clip()->height) updateRows();
+    // Any number of thinner rows fit in view, and each would have all before it looked at again.
+    if (slot.options.height < kThinnestSeen) return;
+    if (slot.top + contentPosition() < clip()->height) updateRows();
 }
 
 void ListView::deleteAllRows() {
@@ -80,7 +87,6 @@ void ListView::updateRows() {
     });
     // Drawing a row may empty the list.
     for (std::size_t index = first; index < std::min(end, slots_.size()); ++index) {
-        constexpr double kThinnestSeen = 1;
         if (slots_[index].options.height >= kThinnestSeen && !rows_.contains(index)) showRow(index);
     }
 }
