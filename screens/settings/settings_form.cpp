@@ -1,5 +1,6 @@
 #include "screens/settings/settings_form.h"
 
+#include "platform/widgets/switch.h"
 #include "shell/params.h"
 #include "shell/scene_names.h"
 
@@ -28,8 +29,14 @@ void SettingsForm::saveAndFlip(const AdSettingsChange& change) {
     app().platform.scenes.goTo(twinOf(name()), pageChange({}));
 }
 
-void SettingsForm::saveScheme(const ColorScheme& colors, const char* colorSetting) {
-    saveAndFlip({.first = colors.first, .second = colors.second, .colorSetting = colorSetting});
+void SettingsForm::addRadio(Group& parent, Point at, const char* colorSetting,
+                            const ColorScheme& colors) {
+    const AdSettingsChange change{
+        .first = colors.first, .second = colors.second, .colorSetting = colorSetting};
+    parent.add<Switch>({.at = at,
+                        .style = Switch::Style::Radio,
+                        .isOn = frame().adSettings().colorSetting == colorSetting,
+                        .onSwitch = [this, change](bool) { saveAndFlip(change); }});
 }
 
 void SettingsForm::addSwatches(Group& parent, Point origin, const std::string& chosen,

@@ -18,8 +18,9 @@ protected:
 
     /// Saves the change and enters the settings page anew, so that it shows at once.
     void saveAndFlip(const AdSettingsChange& change);
-    void saveScheme(const ColorScheme& colors, const char* colorSetting);
 
+    /// A radio that saves `colors` under `colorSetting`, and is on while that is what is stored.
+    void addRadio(Group& parent, Point at, const char* colorSetting, const ColorScheme& colors);
     /// The named colours in two lines, with a mark on the one named `chosen`. A pick is saved as
     /// `target`. `origin` is the middle of the top left swatch.
     void addSwatches(Group& parent, Point origin, const std::string& chosen,

@@ -76,14 +76,6 @@ void SettingsPage::addChangeStateLink(Row& row, Point stateName) {
     underline(link, 1.08 * link.y());
 }
 
-void SettingsPage::addRadio(Row& row, Point at, const char* colorSetting,
-                            const ColorScheme& colors) {
-    row.add<Switch>({.at = at,
-                     .style = Switch::Style::Radio,
-                     .isOn = frame().adSettings().colorSetting == colorSetting,
-                     .onSwitch = [=, this](bool) { saveScheme(colors, colorSetting); }});
-}
-
 void SettingsPage::onOffSwitchListener(bool isOn) {
     hasUserConsent_ = isOn;
     app().stored.changeAdSettings({.hasUserConsent = isOn});

@@ -30,7 +30,6 @@ private:
     void onRowRender(Row& row);
     void addText(Row& row, std::string text, Point at, Anchor anchor = {}) const;
     void addChangeStateLink(Row& row, Point stateName);
-    void addRadio(Row& row, Point at, const char* colorSetting, const ColorScheme& colors);
     void onOffSwitchListener(bool isOn);
 
     std::vector<Setting> settingsContent_{
