@@ -40,7 +40,8 @@ TEST(ConsentOverlay, EitherAnswerIsInViewIsStoredAndEndsTheAsking) {
 }
 
 TEST(ConsentOverlay, NothingButAnAnswerClosesIt) {
-    SettingsDriver app;
+    // Wide enough for the question to take one line, which leaves the last link on the card.
+    SettingsDriver app({.screen = {.size = {430, 932}}});
     app.config.showConsent = true;
     app.startAtHome();
 
@@ -52,7 +53,7 @@ TEST(ConsentOverlay, NothingButAnAnswerClosesIt) {
     app.finishAll();
     app.tap(kQuestion);
     app.tap(Point{200, 750});
-    app.key("back");
+    app.key(kBackKey);
     app.settle();
     EXPECT_EQ(app.findAll<OverlayCard>().size(), 1);
     EXPECT_EQ(app.page(), "statePage");
