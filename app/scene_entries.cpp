@@ -25,6 +25,13 @@ Params firstGame(App& app, const std::string& name) {
             .feedName = cacheFileOf(name + game.gameId)};
 }
 
+/// With a game, for the page that reloads one.
+Params policyTitle(App& app, const std::string& name) {
+    Params params = firstGame(app, name);
+    params.gameName = "Privacy Policy";
+    return params;
+}
+
 SampleParams fixed(std::any params = {}) {
     return [params = std::move(params)](App&, const std::string&) { return params; };
 }
@@ -105,6 +112,16 @@ std::vector<SceneEntry> sceneEntries() {
         {kRandomGenerator, page(firstGame)},
         {kStatePageNowCopy, page()},
         {kStatePageOld, page()},
+
+        {kSettings, page()},
+        {kSettings2, page()},
+        {kPrivacy, page(policyTitle)},
+        {kPrivacyPolicy, overlay()},
+        {kPrivacyCopy, page(policyTitle), true},
+        {kBlank, page(policyTitle), true},
+        {kPrivacyPolicyCopy, overlay()},
+        {kSettingsBackup, page(), true},
+        {kRandomGenerator2, page(), true},
 
         {kFeed2, page(videoFeed(kVideoViewer)), true},
         {kWebPage, overlay(sampleStory)},

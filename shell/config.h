@@ -10,6 +10,8 @@ struct Config {
     /// Scheme and host of the results service.
     std::string serviceUrl;
     std::string makerSite = "https://maker.example";
+    /// Whose policy the earliest privacy page shows.
+    std::string secondSite = "https://second.example";
     std::string adNetworkSite = "https://ads.example";
     std::string videoSite = "https://www.youtube.com";
     /// The site whose answer shows that the network is reachable. The service when absent.

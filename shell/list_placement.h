@@ -30,6 +30,16 @@ inline Rect belowBar(const PageMeasures& page) {
     return page.between(page.bar);
 }
 
+/// From the bar to what the device's own controls cover.
+inline Rect aboveInset(const PageMeasures& page) {
+    return page.between(page.bar, page.bottomInset);
+}
+
+/// From the bar to the room for a banner at the bottom.
+inline Rect aboveBanner(const PageMeasures& page) {
+    return page.between(page.bar, page.bannerRoom());
+}
+
 /// From the banner's band, when there is one, to the bottom.
 inline Rect belowBand(const PageMeasures& page) {
     return page.between(page.bar + page.bandHeight());
@@ -37,7 +47,7 @@ inline Rect belowBand(const PageMeasures& page) {
 
 /// As `belowBand`, but without a band it leaves room for a banner at the bottom.
 inline Rect clearOfBanner(const PageMeasures& page) {
-    return page.storedBanner != 0 ? belowBand(page) : page.between(page.bar, page.bannerRoom());
+    return page.storedBanner != 0 ? belowBand(page) : aboveBanner(page);
 }
 
 }  // namespace drawpulse

@@ -18,6 +18,13 @@ constexpr const char* kSettings2 = "settings2";
 constexpr const char* kPrivacy = "privacy";
 constexpr const char* kPrivacyPolicy = "privacyPolicy";
 
+// Earlier forms of the settings, privacy and consent pages, to which no page leads.
+constexpr const char* kPrivacyCopy = "privacy copy";
+constexpr const char* kBlank = "blank";
+constexpr const char* kPrivacyPolicyCopy = "privacyPolicy copy";
+constexpr const char* kSettingsBackup = "settingsBackup";
+constexpr const char* kRandomGenerator2 = "randomGenerator2";
+
 // The sample screens.
 constexpr const char* kMenu = "menu";
 constexpr const char* kMenuTest = "menuTest";

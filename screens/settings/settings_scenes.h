@@ -4,7 +4,7 @@
 
 namespace drawpulse {
 
-/// Adds the settings page, the privacy page and the consent overlay.
+/// Adds the settings page, the privacy page and the consent overlay, and their earlier forms.
 void addSettingsScenes(App& app);
 
 }  // namespace drawpulse
