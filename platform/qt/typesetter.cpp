@@ -83,7 +83,14 @@ void QtTextLayout::draw(QPainter& painter, double scale) const {
 Typesetter::Typesetter(std::filesystem::path resources)
     : resources_(std::move(resources)),
       shaped_(kShapedBytesKept),
-      glyphs_(std::make_shared<GlyphPainter>()) {}
+      glyphs_(std::make_shared<GlyphPainter>()) {
+    // All now: the web engine's threads go through the process's list of fonts without a lock, so
+    // it must not grow once they run.
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(resources_ / "fonts", error)) {
+        font("fonts/" + file.path().filename().string());
+    }
+}
 
 std::shared_ptr<const TextLayout> Typesetter::layOut(std::string_view text,
                                                      const TextStyle& style) {
