@@ -1,0 +1,105 @@
+#include "bench/window_figures.h"
+
+#include <stdexcept>
+
+#include "bench/process.h"
+#include "bench/timing.h"
+#include "tests/support/temporary_folder.h"
+#include "tools/sample_service/server.h"
+
+namespace drawpulse::bench {
+namespace {
+
+using Command = std::vector<std::string>;
+
+constexpr const char* kEmptyWindow = "an empty window";
+
+Command appCommand(const sample_service::Server& service, const TemporaryFolder& data) {
+    return {DRAWPULSE_APP, "--service", service.url(), "--data-dir", data.path(), "--scale", "1"};
+}
+
+void awaitFirstFrame(Process& process) {
+    if (!process.awaitFrame(30'000ms)) throw std::runtime_error("a window never showed");
+}
+
+void awaitStillness(Process& process) {
+    constexpr int kMostFrames = 1000;
+    awaitFirstFrame(process);
+    for (int frames = 0; frames < kMostFrames && process.awaitFrame(2000ms);) ++frames;
+}
+
+/// After a first start the app has its stored files, and opens on the home page.
+void startOnce(const Command& app) {
+    Process process(app);
+    awaitStillness(process);
+}
+
+Duration timeToFirstFrame(const Command& command) {
+    std::optional<Process> process;
+    return timeOf([&] { awaitFirstFrame(process.emplace(command)); });
+}
+
+struct Rest {
+    std::string frames;
+    std::string shareOfCore;
+    Memory memory;
+    std::string webEngine;
+};
+
+Rest watchRest(const Command& command) {
+    constexpr Duration kWatch = 5000ms;
+    Process process(command);
+    awaitStillness(process);
+
+    const Duration busyBefore = process.processorTime();
+    int frames = 0;
+    Duration watched{0};
+    while (watched < kWatch) {
+        watched += timeOf([&] { frames += process.awaitFrame(kWatch) ? 1 : 0; });
+    }
+    return {std::to_string(frames),
+            decimal(100 * (process.processorTime() - busyBefore) / watched) + " %",
+            process.memory(), process.hasLoaded("WebEngine") ? "yes" : "no"};
+}
+
+}  // namespace
+
+Figures measureLaunch() {
+    constexpr int kLaunches = 51;
+    const sample_service::Server service;
+    const TemporaryFolder data;
+    startOnce(appCommand(service, data));
+
+    // In turns, so that whatever else the machine does weighs on all alike.
+    Times empty;
+    Times usual;
+    Times first;
+    for (int count = 0; count < kLaunches; ++count) {
+        const TemporaryFolder noData;
+        empty.push_back(timeToFirstFrame({DRAWPULSE_EMPTY_WINDOW}));
+        usual.push_back(timeToFirstFrame(appCommand(service, data)));
+        first.push_back(timeToFirstFrame(appCommand(service, noData)));
+    }
+    const Baseline<Duration> baseline{median(empty), kEmptyWindow};
+    return {compare("launch to first frame", median(usual), baseline, "ratio 1.3"),
+            compare("  on the very first start", median(first), baseline, "ratio 1.3")};
+}
+
+Figures measureRest() {
+    const sample_service::Server service;
+    const TemporaryFolder data;
+    startOnce(appCommand(service, data));
+
+    const Rest app = watchRest(appCommand(service, data));
+    const Rest empty = watchRest({DRAWPULSE_EMPTY_WINDOW});
+    const auto figure = [&](const char* what, std::string Rest::*value, const char* goal) {
+        return Figure{what, app.*value, empty.*value + ", " + kEmptyWindow, "", goal};
+    };
+    return {
+        figure("resting on the home page: frames", &Rest::frames, "0"),
+        figure("  share of a core", &Rest::shareOfCore, "1 %"),
+        compare("  resident memory at scale 1", app.memory, {empty.memory, kEmptyWindow}, "60 MiB"),
+        figure("  web engine loaded", &Rest::webEngine, "no")};
+}
+
+}  // namespace drawpulse::bench
