@@ -1,6 +1,7 @@
 #include "platform/qt/qt_network.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QThread>
@@ -13,6 +14,18 @@ namespace drawpulse {
 namespace {
 
 using Body = std::optional<std::string>;
+
+/// On a plain connection that it knows to be direct, Qt reads unbuffered, and then now and again
+/// takes a body that breaks off for a whole one. Leaving the question open keeps the buffer.
+class BufferingProxyFactory : public QNetworkProxyFactory {
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        QList<QNetworkProxy> proxies = proxyForQuery(query);
+        if (query.url().scheme() == u"http" && proxies.first().type() == QNetworkProxy::NoProxy) {
+            return {QNetworkProxy(QNetworkProxy::DefaultProxy)};
+        }
+        return proxies;
+    }
+};
 
 /// Qt's own defaults see to it that certificates are verified and that loopback takes no proxy.
 void download(QNetworkAccessManager& manager, const QUrl& url, const NetworkLimits& limits,
@@ -73,7 +86,10 @@ public:
 
     void get(const std::string& address, Completion done) override {
         QMetaObject::invokeMethod(worker_, [this, address, answer = relayed(std::move(done))] {
-            if (!manager_) manager_ = new QNetworkAccessManager(worker_);
+            if (!manager_) {
+                manager_ = new QNetworkAccessManager(worker_);
+                manager_->setProxyFactory(new BufferingProxyFactory);
+            }
             download(*manager_, QUrl(QString::fromStdString(address)), limits_, answer);
         });
     }
