@@ -26,9 +26,14 @@ int main(int argc, char** argv) try {
         return kBadUsage;
     }
 
+    // No other site is configured at the desk, so the service stands in for them.
+    const std::string& service = *commandLine.service;
+    const Config config{.serviceUrl = service,
+                        .makerSite = service,
+                        .secondSite = service,
+                        .adNetworkSite = service};
     Host host(commandLine.host);
-    const Drawpulse drawpulse(host.platform(), {.serviceUrl = *commandLine.service},
-                              commandLine.scene);
+    const Drawpulse drawpulse(host.platform(), config, commandLine.scene);
     return host.run();
 } catch (const std::exception& error) {
     std::cerr << "drawpulse: " << error.what() << '\n';
