@@ -93,6 +93,8 @@ public:
     virtual std::shared_ptr<const Picture> resource(const std::string& name) = 0;
     /// Any other image file, read afresh. Null when it is no image, or an absurdly large one.
     virtual std::shared_ptr<const Picture> load(const std::filesystem::path& file) = 0;
+    /// The bytes that the decoded images of the resource folder take up.
+    virtual std::size_t textureMemoryUsed() const = 0;
 
     /// Keeps what `paint` draws from (0, 0) to `size`, at the display's density. `opaque` promises
     /// that all of it gets covered. Null when the size is empty or too large to keep.

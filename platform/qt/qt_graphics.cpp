@@ -68,6 +68,14 @@ public:
 
     std::shared_ptr<const Picture> load(const fs::path& file) override { return decode(file, 1); }
 
+    std::size_t textureMemoryUsed() const override {
+        std::size_t bytes = 0;
+        for (const auto& [name, picture] : images_) {
+            if (picture) bytes += static_cast<const QtPicture&>(*picture).image().sizeInBytes();
+        }
+        return bytes;
+    }
+
     std::shared_ptr<const Picture> record(Size size, bool opaque,
                                           const std::function<void(Canvas&)>& paint) override {
         const QSize pixels = pixelsToHold(size, scale_);
