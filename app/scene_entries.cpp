@@ -5,6 +5,8 @@
 #include "renderer/story.h"
 #include "samples/accounts/accounts.h"
 #include "samples/feeds/feed.h"
+#include "samples/gallery/photo_gallery.h"
+#include "samples/gallery/slide_view.h"
 #include "screens/results/earlier_state_pages.h"
 #include "shell/params.h"
 #include "shell/scene_names.h"
@@ -90,6 +92,24 @@ Account firstAccount(App& app, const std::string&) {
     return {.firstName = "Tess", .lastName = "O'Hara", .email = "tess@mail.example"};
 }
 
+void enterLauncher(App& app, const std::string& name) {
+    using namespace scene;
+    const auto opener = [&app](const char* target) {
+        return [&app, target] { enterScene(app, target); };
+    };
+    app.myApp.showScreen2 = [&app] { page(videoFeed(kWebPage))(app, kFeed2); };
+    app.myApp.showScreen3 = opener(kPhotoGallery);
+    app.myApp.showScreen4 = opener(kFeed2);
+    app.myApp.showScreen5 = opener(kMapScene);
+    app.myApp.showScreen6 = opener(kDataTable);
+    page()(app, name);
+}
+
+/// Not modal: nothing closes this overlay, and it would lock the page beneath for good.
+void enterPause(App& app, const std::string& name) {
+    app.platform.scenes.showOverlay(name);
+}
+
 struct SceneEntry {
     std::string name;
     Enter enter;
@@ -129,6 +149,13 @@ std::vector<SceneEntry> sceneEntries() {
         {kDataTable, page(fixed(Params{.pageTitle = "Accounts"})), true},
         {kRegistration, overlay()},
         {kEditUser, overlay(firstAccount)},
+        {kPhotoGallery, page(), true},
+        {kSlideView, overlay(fixed(SlideView::Params{photoFiles()}))},
+        {kMapScene, page(), true},
+        {kMenu, enterLauncher, true},
+        {kMenuTest, overlay()},
+        {kSlideMenu, overlay()},
+        {kPause, enterPause},
     };
 }
 
