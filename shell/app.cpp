@@ -9,7 +9,7 @@ App::App(Platform& platform, Config config)
       config(std::move(config)),
       console(platform.system, this->config.debugMode),
       service(this->config.serviceUrl),
-      myApp(this->config, platform.device, console),
+      myApp(this->config, platform.device),
       globalData{.apiLevel = platform.device.apiLevel},
       stored(platform.files, myApp.colors),
       random(static_cast<std::mt19937::result_type>(platform.clock.wallTime())) {}

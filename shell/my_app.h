@@ -10,7 +10,6 @@
 #include "platform/scenes.h"
 #include "shell/colors.h"
 #include "shell/config.h"
-#include "shell/console.h"
 
 namespace drawpulse {
 
@@ -24,7 +23,7 @@ constexpr int kArrowFrame = 15;
 
 /// The state that all pages share while the app runs. None of it is stored.
 struct MyApp {
-    MyApp(const Config& config, const Device& device, const Console& console);
+    MyApp(const Config& config, const Device& device);
 
     // The pacing of the interstitials, in seconds and page changes.
     std::time_t adTime = 0;

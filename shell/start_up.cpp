@@ -7,12 +7,36 @@
 #include "shell/state_chooser.h"
 
 namespace drawpulse {
+namespace {
+
+struct OsNames {
+    const char* platform;
+    const char* branch;
+};
+
+OsNames namesOf(Os os) {
+    if (os == Os::Ios) return {"ios", "IOS"};
+    if (os == Os::Android) return {"android", "ANDROID"};
+    return {"winphone", "ELSE"};
+}
+
+void logEdition(const App& app) {
+    const OsNames names = namesOf(app.platform.device.os);
+    const std::string type = app.myApp.appType == AppType::All ? "APP TYPE ALL" : "APP TYPE STATE";
+    app.console.print(std::string("Platform is: ") + names.platform);
+    app.console.print("SETTINGS STATE");
+    app.console.print(type);
+    app.console.print(type + " " + names.branch);
+}
+
+}  // namespace
 
 StartUp::StartUp(App& app, std::function<void()> onFirstPage)
     : app_(app),
       onFirstPage_(std::move(onFirstPage)),
       hadSettings_(app.stored.settings().has_value()),
       refresh_(app) {
+    logEdition(app);
     setUpDisplay();
     const double barHeight = measureFrameBar(app.platform.stage);
     app.stored.createAdSettings(barHeight);
