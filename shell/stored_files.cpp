@@ -13,6 +13,10 @@ std::optional<double> numberUpTo(double highest, const Json& value) {
     return number && *number >= 0 && *number <= highest ? number : std::nullopt;
 }
 
+std::string textOr(const Json& value, const std::string& standard) {
+    return value.is_string() ? value.get<std::string>() : standard;
+}
+
 /// A colour is stored twice over: as a list, and component by component.
 NamedColor readColor(const Json& record, const std::string& prefix, const NamedColor& fallback) {
     const auto field = [&](const char* suffix) -> const Json& {
@@ -23,8 +27,7 @@ NamedColor readColor(const Json& record, const std::string& prefix, const NamedC
         const auto listed = place < list.size() ? numberUpTo(1, list[place]) : std::nullopt;
         return numberUpTo(1, field(suffix)).value_or(listed.value_or(standard));
     };
-    const Json& name = field("ColorName");
-    return {name.is_string() ? name.get<std::string>() : fallback.name,
+    return {textOr(field("ColorName"), fallback.name),
             {component("R", 0, fallback.value.r), component("G", 1, fallback.value.g),
              component("B", 2, fallback.value.b)}};
 }
@@ -54,7 +57,7 @@ std::optional<Settings> StoredFiles::settings() const {
     if (!record) return std::nullopt;
 
     constexpr double kMostStates = 1e6;
-    Settings settings{.stateName = textOf(member(*record, "stateName")).value_or(""),
+    Settings settings{.stateName = textOr(member(*record, "stateName"), ""),
                       .stateID = textOf(member(*record, "stateID")).value_or(""),
                       .stateNum = static_cast<std::size_t>(
                           numberUpTo(kMostStates, member(*record, "stateNum")).value_or(0))};
@@ -85,7 +88,14 @@ void StoredFiles::deleteSettings() {
 
 AdSettings StoredFiles::adSettings() const {
     constexpr double kTallestBanner = 400;
-    const Json record = loadTable(files_, kAdSettingsFile).value_or(Json::object());
+    const Json defaults = defaultAdSettings(defaultColors_);
+    Json record = loadTable(files_, kAdSettingsFile).value_or(defaults);
+    // That one of these two is absent has a meaning of its own, unlike a value of the wrong kind.
+    for (const char* key : {"colorSetting", "madeChoice"}) {
+        if (record.contains(key) && record[key].type() != defaults[key].type()) {
+            record[key] = defaults[key];
+        }
+    }
     return {.colors = {readColor(record, "first", defaultColors_.first),
                        readColor(record, "second", defaultColors_.second)},
             .colorSetting = textOf(member(record, "colorSetting")).value_or(""),
