@@ -78,12 +78,12 @@ void StartUp::showScreen2() {
 }
 
 void StartUp::openFirstPage() {
-    const bool skipsChooser = app_.myApp.appType == AppType::State || onFirstPage_;
-    // The home page then needs the default state, and cannot wait for the refresh's own download.
-    if (skipsChooser && !app_.stored.settings()) refresh_.apply();
+    const bool toHomePage = hadSettings_ || app_.myApp.appType == AppType::State || onFirstPage_;
+    // The home page needs a state now, and the refresh's own download may still be under way.
+    if (toHomePage && app_.stored.settings().value_or(Settings{}).stateID.empty()) refresh_.apply();
 
     app_.goToFresh(
-        hadSettings_ || skipsChooser ? scene::kStatePage : scene::kFeed,
+        toHomePage ? scene::kStatePage : scene::kFeed,
         {.effect = Effect::CrossFade, .time = 250ms, .params = chooserParams("startup.rss")});
     if (onFirstPage_) onFirstPage_();
 }

@@ -36,6 +36,7 @@ void StateRefresh::apply() {
         refreshed = {*state.name, state.id, number, state.games};
     }
     if (!refreshed) return;
+    life_.end();
 
     for (const MenuData& game : refreshed->menuInfo) {
         app_.platform.downloads.fetch(app_.service.legacyGamePage(game.gameId),

@@ -13,7 +13,8 @@ public:
     /// Starts a download of the state list, and applies it when it arrives.
     explicit StateRefresh(App& app);
 
-    /// Applies the state list that lies in the caches folder.
+    /// Applies the state list that lies in the caches folder. Once that has found the state, the
+    /// download is no longer awaited.
     void apply();
 
 private:
