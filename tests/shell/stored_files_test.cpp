@@ -1,0 +1,62 @@
+#include "tests/shell/shell_driver.h"
+
+namespace drawpulse {
+namespace {
+
+using testing::FieldsAre;
+
+TEST(StoredFiles, AFileThatIsNoRecordCountsAsMissing) {
+    const Json created = Json::parse(R"({
+        "firstColor": [0, 0.38, 0.62], "firstR": 0, "firstG": 0.38, "firstB": 0.62,
+        "secondColor": [0, 0.38, 0.62], "secondR": 0, "secondG": 0.38, "secondB": 0.62,
+        "firstColorName": "white", "secondColorName": "blue", "colorSetting": "default",
+        "madeChoice": false, "hasUserConsent": false})");
+    for (const char* text : {"", R"({"stateName": "Oh)", "[1]", "7", "null"}) {
+        SCOPED_TRACE(text);
+        ShellDriver phone;
+        phone.putFile("settings.json", text);
+        phone.putFile("adSettings.json", text);
+        phone.ads().failLoads(AdType::Banner);
+        phone.launch();
+
+        Json adSettings = phone.record("adSettings.json");
+        EXPECT_EQ(adSettings.erase("navBarheight"), 1U);
+        EXPECT_EQ(adSettings, created);
+        phone.finishAll();
+        EXPECT_EQ(phone.page(), "feed");
+    }
+}
+
+TEST(StoredFiles, ABadValueTakesItsDefaultAndTheOthersStand) {
+    ShellDriver phone;
+    phone.putFile("settings.json", R"({"stateName": "Atlantis", "stateID": "MD", "stateNum": -1e99,
+        "menuInfo": [null, {"gameId": {}}, {"gameId": 101, "gamename": "Kept"}, "text"]})");
+    phone.putFile("adSettings.json", R"({"firstColor": [0.5, "x"], "firstR": null, "firstG": 77,
+        "firstB": 0.25, "firstColorName": 3, "secondColor": {}, "colorSetting": 1,
+        "madeChoice": "yes", "hasUserConsent": 1, "bannerHeight": 1e300})");
+    phone.ads().failLoads(AdType::Banner);
+    phone.startAtHome();
+
+    const Color first{0.5, 0.38, 0.25};
+    EXPECT_TRUE(looksLike(phone.colorAt({100, 30}), first));
+    EXPECT_THAT(phone.app().stored.adSettings(),
+                FieldsAre(ColorScheme{{"white", first}, {"blue", kAppBlue}}, "default", false,
+                          false, std::nullopt));
+    EXPECT_EQ(phone.app().stored.settings(), (Settings{"Atlantis", "MD", 0, {{"101", "Kept"}}}));
+    phone.chooseFromMenu("Kept");
+    EXPECT_EQ(phone.page(), "gamePage");
+}
+
+TEST(StoredFiles, EveryWriterSetsOnlyItsOwnKeys) {
+    ShellDriver phone;
+    phone.launch();
+    phone.putFile("adSettings.json", R"({"colorSetting": "custom", "unknown": [1]})");
+    phone.finishAll();
+    phone.ads().setBannerHeight(90);
+    phone.ads().inject({AdEvent::Phase::Loaded, AdType::Banner});
+    EXPECT_EQ(phone.record("adSettings.json"), Json::parse(R"({
+        "colorSetting": "custom", "unknown": [1], "navBarHeight": 70, "bannerHeight": 90})"));
+}
+
+}  // namespace
+}  // namespace drawpulse
