@@ -38,8 +38,11 @@ public:
     std::vector<SentRequest> pending(std::string_view part = "") const;
     /// Each as "host:port", answered or not.
     const std::vector<std::string>& probes() const { return probes_; }
+    bool isProbeWaiting() const { return !waitingProbes_.empty(); }
+    /// What `serve` has set, or else what the sample service answers.
+    Body bodyFor(const SentRequest& request) const;
 
-    /// Answers with what `serve` has set, or else as the sample service does.
+    /// Answers with `bodyFor` the request.
     void finish(std::string_view part);
     void finish(std::string_view part, Body body);
     void fail(std::string_view part) { finish(part, std::nullopt); }
@@ -66,7 +69,6 @@ private:
     using Place = std::list<Waiting>::iterator;
 
     std::vector<Place> waitingFor(std::string_view part);
-    Body bodyFor(const SentRequest& request) const;
     void complete(Place place, Body body);
 
     std::function<std::time_t()> wallTime_;
