@@ -1,0 +1,84 @@
+#include "tests/fuzz/fuzz_target.h"
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+
+#include "platform/qt/headless.h"
+#include "renderer/story.h"
+#include "tests/support/mangle.h"
+#include "tools/sample_service/answers.h"
+#include "tools/sample_service/catalogue.h"
+
+namespace drawpulse {
+namespace {
+
+AppDriver& driver() {
+    // libFuzzer ends by `exit`, and parts of Qt are then gone before these would be.
+    [[clang::no_destroy]] static const Headless kHeadless;
+    [[clang::no_destroy]] static AppDriver driver;
+    return driver;
+}
+
+}  // namespace
+
+std::vector<std::string> sampleDocuments(const std::string& path) {
+    using namespace sample_service;
+    std::map<Kind, Question> questions;
+    for (const State& state : states()) {
+        for (const Game& game : state.games) {
+            questions[game.kind] = {"/lottery/2.5/gamepage.php",
+                                    {{"stateID", state.id}, {"gameId", game.id}},
+                                    AppDriver::kService,
+                                    Phone::kFirstWallTime};
+        }
+    }
+    std::vector<std::string> documents;
+    for (auto& [kind, question] : questions) {
+        for (const Story& story : decodeStories(answer(question).body)) {
+            if (story.info.date) question.query.emplace("date", *story.info.date);
+        }
+        question.path = path;
+        documents.push_back(answer(question).body);
+    }
+    return documents;
+}
+
+}  // namespace drawpulse
+
+using namespace drawpulse;
+
+extern "C" std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t room);
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
+/// The last argument is the corpus folder, which gets the seeds, or a file to try again.
+extern "C" int LLVMFuzzerInitialize(const int* count, char*** arguments) {
+    const std::filesystem::path corpus = (*arguments)[*count - 1];
+    if (std::filesystem::is_directory(corpus)) {
+        int number = 0;
+        for (const std::string& seed : seeds()) {
+            std::ofstream(corpus / ("seed-" + std::to_string(++number))) << seed;
+        }
+    }
+    driver().config.debugMode = false;
+    driver().startAtHome();
+    return 0;
+}
+
+/// Changes to single bytes alone would leave few documents well-formed.
+extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t room,
+                                               unsigned seed) {
+    Chance chance(seed);
+    if (!chance.oneIn(4)) return LLVMFuzzerMutate(data, size, room);
+    return mangle({data, size}, chance).copy(data, room);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    tryDocument(driver(), {data, size});
+    driver().frame();
+    driver().network().clear();
+    return 0;
+}
