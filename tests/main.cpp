@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "platform/qt/headless.h"
@@ -14,6 +16,8 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    // For the tests' own https servers. The web engine reads this once, when it starts.
+    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--allow-insecure-localhost", 1);
     const drawpulse::Headless headless;
     return RUN_ALL_TESTS();
 }

@@ -51,7 +51,7 @@ void StoryOverlay::writePage() const {
     const double width = app_.platform.stage.width();
     const std::string frame =
         config_.showsVideo ? videoFrame(story_, app_.config.videoSite, width) : "";
-    const std::string page = storyPage(story_, config_.fontSize, frame);
+    const std::string page = storyPage(story_, config_.fontSize, frame, app_.config.videoSite);
     if (!app_.platform.files.write(kPageFile, Folder::Temporary, page)) {
         app_.console.print("Create file failed!");
     }

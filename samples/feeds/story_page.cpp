@@ -59,8 +59,8 @@ std::string videoFrame(const FeedItem& story, const std::string& videoSite, doub
            "/embed/" + *id + R"(?html5=1" frameborder="0" allowfullscreen></iframe>)";
 }
 
-std::string storyPage(const FeedItem& story, const std::string& fontSize,
-                      const std::string& frame) {
+std::string storyPage(const FeedItem& story, const std::string& fontSize, const std::string& frame,
+                      const std::string& videoSite) {
     std::string page =
         R"(<!DOCTYPE html><html><head><meta charset="utf-8"><meta name="viewport" )"
         R"(content="width=320; initial-scale=1.0; maximum-scale=1.0; user-scalable=0;">)"
@@ -68,6 +68,8 @@ std::string storyPage(const FeedItem& story, const std::string& fontSize,
         R"(<style type="text/css">html { -webkit-text-size-adjust: none; )"
         "font-family: HelveticaNeue-Light, Helvetica, Droid-Sans, Arial, san-serif; font-size: ";
     page += fontSize + "; } h1 { font-size: 1.25em; } p { font-size: 0.9em; }</style>\n";
+    page +=
+        R"(<meta http-equiv="Content-Security-Policy" content="frame-src )" + videoSite + "\">\n";
     page += "</head>\n<body>\n";
     if (story.title) page += "<h1>" + escaped(*story.title) + "</h1>\n";
     page += frame;

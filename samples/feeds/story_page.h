@@ -17,7 +17,9 @@ std::optional<std::string> videoId(std::string_view link);
 std::string videoFrame(const FeedItem& story, const std::string& videoSite, double contentWidth);
 
 /// The title, then `frame`, then the story's own HTML, which only the web view's rule for local
-/// pages makes harmless. `fontSize` is a CSS length.
-std::string storyPage(const FeedItem& story, const std::string& fontSize, const std::string& frame);
+/// pages makes harmless. Scripts do run in frames, so those may come from `videoSite` alone.
+/// `fontSize` is a CSS length.
+std::string storyPage(const FeedItem& story, const std::string& fontSize, const std::string& frame,
+                      const std::string& videoSite);
 
 }  // namespace drawpulse

@@ -1,8 +1,11 @@
+#include <atomic>
+
 #include <gmock/gmock.h>
 
 #include "samples/feeds/story_page.h"
 #include "shell/params.h"
 #include "tests/support/app_driver.h"
+#include "tests/support/loopback.h"
 
 namespace drawpulse {
 namespace {
@@ -137,6 +140,30 @@ TEST(StoryInTheRealWebView, ATappedEntryShowsItsContentAndNotWhatItsScriptWouldD
     phone.tap("Tap me");
     phone.settle();
     EXPECT_TRUE(phone.comesToShow({0, 1, 0}, {195, 400}));
+}
+
+TEST(StoryInTheRealWebView, ThePlayerRunsButNoFrameOfTheFeedsOwnLoads) {
+    const auto videos = serverWithSelfSignedCertificate();
+    videos->Get("/embed/abc_DEF-123", [](const auto&, auto& response) {
+        response.set_content("<script>document.documentElement.style.background = 'lime'</script>",
+                             "text/html");
+    });
+    std::atomic<bool> strangerWasAsked = false;
+    const auto stranger = serverWithSelfSignedCertificate();
+    stranger->Get("/", [&](const auto&, auto&) { strangerWasAsked = true; });
+    const Listening videoSite(*videos);
+    const Listening strangeSite(*stranger);
+
+    AppDriver phone({.realWebViews = true});
+    phone.config.videoSite = videoSite.url("", "https");
+    phone.startAtHome();
+    phone.platform().scenes.showOverlay(
+        "videoviewer",
+        {.params = FeedItem{
+             .link = videoSite.url("/watch?v=abc_DEF-123", "https"),
+             .description = "<iframe src='" + strangeSite.url("/", "https") + "'></iframe>"}});
+    EXPECT_TRUE(phone.comesToShow({0, 1, 0}, {195, 150}));
+    EXPECT_FALSE(strangerWasAsked);
 }
 
 }  // namespace

@@ -22,9 +22,6 @@ void addPage(httplib::Server& server, const char* path, const char* html) {
 
 class WebViewTest : public testing::Test {
 protected:
-    // The engine reads this once, when it starts.
-    WebViewTest() { setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--allow-insecure-localhost", 1); }
-
     /// The view covers (0, 100) to (300, 400).
     void open(WebView::Options options) {
         options.at = {150, 250};
