@@ -46,23 +46,27 @@ std::function<void(const std::string&)> buttonHandler(App& app, const StoryRow& 
 }  // namespace
 
 std::vector<double> RowRenderer::rowHeights(const Story& story) const {
-    Group scratch(app_.platform.stage);
-    return layOut(scratch, {story});
+    return layOut(nullptr, {story});
 }
 
 void RowRenderer::onRowRender(Group& target, const StoryRow& row) const {
-    layOut(target, row);
+    layOut(&target, row);
 }
 
-std::vector<double> RowRenderer::layOut(Group& target, const StoryRow& row) const {
+std::vector<double> RowRenderer::layOut(Group* rowGroup, const StoryRow& row) const {
     const auto handleButtonEvent = buttonHandler(app_, row);
+    Stage& stage = app_.platform.stage;
     std::vector<double> rowHeights;
     double currentY = kFirstY;
     for (const StoryItem& item : row.story.items) {
         const auto* type = std::ranges::find(kItemTypes, item.type, &ItemType::name);
         if (type == std::end(kItemTypes)) continue;
-        const double advance = type->draw({target, item, currentY, target.stage().width(),
-                                           app_.myApp, colors_, handleButtonEvent});
+        // Measuring keeps one item's objects at a time: a long story of long runs of balls
+        // would otherwise hold them all at once.
+        std::optional<Group> scratch;
+        Group& target = rowGroup ? *rowGroup : scratch.emplace(stage);
+        const double advance = type->draw(
+            {target, item, currentY, stage.width(), app_.myApp, colors_, handleButtonEvent});
         currentY = saneCoordinate(currentY + advance);
         rowHeights.push_back(currentY);
     }

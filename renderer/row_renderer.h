@@ -28,7 +28,8 @@ public:
     void onRowRender(Group& target, const StoryRow& row) const;
 
 private:
-    std::vector<double> layOut(Group& target, const StoryRow& row) const;
+    /// Draws into `rowGroup`, or measures without it.
+    std::vector<double> layOut(Group* rowGroup, const StoryRow& row) const;
 
     App& app_;
     ColorScheme colors_;
