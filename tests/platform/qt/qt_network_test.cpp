@@ -10,6 +10,7 @@
 #include "platform/downloads.h"
 #include "platform/qt/headless.h"
 #include "tests/support/loopback.h"
+#include "tests/support/phone.h"
 
 namespace drawpulse {
 namespace {
@@ -136,6 +137,57 @@ TEST_F(QtNetwork, SendsNothingToAnUntrustedServer) {
     credulous.enable_server_certificate_verification(false);
     credulous.Get("/");
     EXPECT_EQ(requests, 1) << "the server itself must work";
+}
+
+TEST_F(QtNetwork, ADownloadThatFailsInAnyWayLeavesTheEarlierFileAlone) {
+    std::promise<void> givenUp;
+    server.Get("/stall", [waiting = givenUp.get_future().share()](const auto&, Response& response) {
+        response.set_chunked_content_provider("a/b", [waiting](auto, DataSink& sink) {
+            sink.write("[1, ", 4);
+            waiting.wait();
+            return false;
+        });
+    });
+    server.Get("/cut", [](const auto&, Response& response) {
+        response.set_content_provider(100, "a/b", [](auto offset, auto, DataSink& sink) {
+            return offset == 0 && sink.write("[1, ", 4);
+        });
+    });
+    server.Get("/good", [](const auto&, Response& response) {
+        response.set_content("[\"good\"]", "application/json");
+    });
+    const Listening service(server);
+    const auto untrusted = serverWithSelfSignedCertificate();
+    untrusted->Get("/", [](const auto&, Response& response) { response.set_content("[]", "a/b"); });
+    const Listening impostor(*untrusted);
+
+    network = makeQtNetwork({.bodyBytes = kBodyLimit, .stall = 300ms});
+    Phone phone({.network = network.get()});
+    const LifetimeOwner page;
+    Files& files = phone.platform().files;
+    const auto fetch = [&](const std::string& address) {
+        std::optional<Outcome> outcome;
+        phone.platform().downloads.fetch({address}, "results.rss", page.lifetime(),
+                                         [&outcome](Outcome arrived) { outcome = arrived; });
+        while (!outcome) {
+            Headless::processEvents(20ms);
+            phone.frame();
+        }
+        return *outcome;
+    };
+
+    ASSERT_EQ(fetch(service.url("/good")), Outcome::Arrived);
+    for (const std::string& address :
+         {service.url("/status/500"), service.url("/status/404"), service.url("/cut"),
+          service.url("/bytes/100001"), service.url("/stall"), impostor.url("/", "https")}) {
+        EXPECT_EQ(fetch(address), Outcome::Failed) << address;
+        EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << address;
+    }
+    givenUp.set_value();
+    EXPECT_EQ(files.list(Folder::Caches).size(), 1U) << "no unfinished file stays behind";
+
+    ASSERT_EQ(fetch(service.url("/bytes/3")), Outcome::Arrived);
+    EXPECT_EQ(files.read("results.rss", Folder::Caches), std::string(3, '\0'));
 }
 
 TEST_F(QtNetwork, TakesNoProxyToLoopback) {
