@@ -1,3 +1,4 @@
+#include "platform/widgets/button.h"
 #include "tests/screens/settings/settings_driver.h"
 
 namespace drawpulse {
@@ -46,6 +47,13 @@ TEST_F(SettingsPageTest, APickedColourShowsAtOnceThenAtHomeAndAfterARestart) {
     expectNewColors();
     EXPECT_EQ(stored().colors, (ColorScheme{green, pink}));
     EXPECT_EQ(stored().colorSetting, "custom");
+
+    // The buttons of a layout are filled with the main colour too.
+    tap("Comet Ball");
+    finishAll();
+    ASSERT_EQ(page(), "gamePage");
+    const Rect button = findAll<Button>().at(0)->stageBounds();
+    EXPECT_TRUE(looksLike(colorAt({button.x + 8, button.center().y}), green.value));
 }
 
 TEST_F(SettingsPageTest, TheSwatchesEndOnTheRightMarginWithEachLinesLastColourFirst) {
