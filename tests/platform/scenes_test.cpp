@@ -149,6 +149,22 @@ TEST_F(ScenesTest, AnOverlayGivesWayToAnotherAndToAPageChange) {
     EXPECT_THAT(phone.texts(), ElementsAre("b"));
 }
 
+TEST_F(ScenesTest, AnOverlayRemovedByNameHidesOnceEvenWhenItsHideRemovesItAgain) {
+    scenes.showOverlay("b", {.effect = Effect::Fade, .time = 250ms, .isModal = true});
+    phone.settle();
+    EXPECT_THAT(happenings(), ElementsAre("b load over a", "b will show", "b did show"));
+
+    // As the page beneath does when its overlay tells it that it is going.
+    journal.reactions["b will hide"] = [&] { scenes.remove("b"); };
+    scenes.remove("b");
+    scenes.remove("b");
+    EXPECT_THAT(happenings(), ElementsAre("b will hide", "b did hide", "b unload"));
+    EXPECT_EQ(scenes.currentOverlay(), "");
+    EXPECT_EQ(scenes.currentPage(), "a");
+    phone.tap("a");
+    EXPECT_THAT(happenings(), ElementsAre("a pressed"));
+}
+
 TEST_F(ScenesTest, AtTheEndOfTheAppAPageMayStillUseTheManager) {
     scenes.goTo("b");
     journal.reactions["a unload"] = [&] {
