@@ -18,7 +18,8 @@ void tryDocument(AppDriver& driver, const std::string& document) {
     for (const FeedFormat format : {FeedFormat::Rss, FeedFormat::Atom, FeedFormat::YouTube}) {
         const FeedParser parser(format, driver.platform().files, [](const std::string&) {});
         for (const FeedItem& story : parser.feed().value_or(Feed{}).items) {
-            storyPage(story, "1em", videoFrame(story, driver.config.videoSite, 390));
+            const std::string& site = driver.config.videoSite;
+            storyPage(story, "1em", videoFrame(story, site, 390), site);
         }
     }
 }
