@@ -21,6 +21,11 @@ using httplib::Response;
 
 constexpr std::size_t kBodyLimit = 100'000;
 
+/// Sends the start of a document, then breaks off.
+bool breakOff(std::size_t offset, DataSink& sink) {
+    return offset == 0 && sink.write("[1, ", 4);
+}
+
 class QtNetwork : public testing::Test {
 protected:
     QtNetwork() {
@@ -34,6 +39,21 @@ protected:
         server.Get("/redirect", [](const auto& request, Response& response) {
             response.set_redirect(request.get_param_value("to"));
         });
+        server.Get("/cut", [](const auto&, Response& response) {
+            response.set_content_provider(100, "a/b", [](auto offset, auto, DataSink& sink) {
+                return breakOff(offset, sink);
+            });
+        });
+        // Sends a little, then nothing until `stallEnds` is set, which a test that asks for it
+        // must do before its server stops.
+        server.Get(
+            "/stall", [waiting = stallEnds.get_future().share()](const auto&, Response& response) {
+                response.set_chunked_content_provider("a/b", [waiting](auto, DataSink& sink) {
+                    sink.write("[1, ", 4);
+                    waiting.wait();
+                    return false;
+                });
+            });
     }
 
     template <class Answer>
@@ -55,6 +75,7 @@ protected:
         return await<bool>([&](auto done) { network->probe("127.0.0.1", port, done); });
     }
 
+    std::promise<void> stallEnds;
     httplib::Server server;
     std::unique_ptr<Network> network = makeQtNetwork({.bodyBytes = kBodyLimit});
 };
@@ -78,14 +99,7 @@ TEST_F(QtNetwork, BringsQueryValuesToTheServiceIntact) {
 }
 
 TEST_F(QtNetwork, GivesNoBodyAfterAnyFailure) {
-    const auto breakOff = [](std::size_t offset, DataSink& sink) {
-        return offset == 0 && sink.write("[1, ", 4);
-    };
-    server.Get("/cut", [&](const auto&, Response& response) {
-        response.set_content_provider(
-            100, "a/b", [&](auto offset, auto, DataSink& sink) { return breakOff(offset, sink); });
-    });
-    server.Get("/cut-chunks", [&](const auto&, Response& response) {
+    server.Get("/cut-chunks", [](const auto&, Response& response) {
         response.set_chunked_content_provider("a/b", breakOff);
     });
     server.Get("/endless", [](const auto&, Response& response) {
@@ -110,18 +124,10 @@ TEST_F(QtNetwork, GivesNoBodyAfterAnyFailure) {
 }
 
 TEST_F(QtNetwork, GivesUpOnAStalledAnswer) {
-    std::promise<void> givenUp;
-    server.Get("/stall", [waiting = givenUp.get_future().share()](const auto&, Response& response) {
-        response.set_chunked_content_provider("a/b", [waiting](auto, DataSink& sink) {
-            sink.write("[1, ", 4);
-            waiting.wait();
-            return false;
-        });
-    });
     const Listening service(server);
     network = makeQtNetwork({.stall = 200ms});
     EXPECT_FALSE(get(service.url("/stall")));
-    givenUp.set_value();
+    stallEnds.set_value();
 }
 
 TEST_F(QtNetwork, SendsNothingToAnUntrustedServer) {
@@ -140,19 +146,6 @@ TEST_F(QtNetwork, SendsNothingToAnUntrustedServer) {
 }
 
 TEST_F(QtNetwork, ADownloadThatFailsInAnyWayLeavesTheEarlierFileAlone) {
-    std::promise<void> givenUp;
-    server.Get("/stall", [waiting = givenUp.get_future().share()](const auto&, Response& response) {
-        response.set_chunked_content_provider("a/b", [waiting](auto, DataSink& sink) {
-            sink.write("[1, ", 4);
-            waiting.wait();
-            return false;
-        });
-    });
-    server.Get("/cut", [](const auto&, Response& response) {
-        response.set_content_provider(100, "a/b", [](auto offset, auto, DataSink& sink) {
-            return offset == 0 && sink.write("[1, ", 4);
-        });
-    });
     server.Get("/good", [](const auto&, Response& response) {
         response.set_content("[\"good\"]", "application/json");
     });
@@ -183,7 +176,7 @@ TEST_F(QtNetwork, ADownloadThatFailsInAnyWayLeavesTheEarlierFileAlone) {
         EXPECT_EQ(fetch(address), Outcome::Failed) << address;
         EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << address;
     }
-    givenUp.set_value();
+    stallEnds.set_value();
     EXPECT_EQ(files.list(Folder::Caches).size(), 1U) << "no unfinished file stays behind";
 
     ASSERT_EQ(fetch(service.url("/bytes/3")), Outcome::Arrived);
