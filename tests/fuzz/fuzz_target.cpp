@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerInitialize(const int* count, char*** arguments) {
             std::ofstream(corpus / ("seed-" + std::to_string(++number))) << seed;
         }
     }
-    driver().config.debugMode = false;
-    driver().startAtHome();
+    startOnHome(driver());
     return 0;
 }
 
@@ -50,8 +49,6 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    tryDocument(driver(), {data, size});
-    driver().frame();
-    driver().network().clear();
+    tryOnce(driver(), {data, size});
     return 0;
 }

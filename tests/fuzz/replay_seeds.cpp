@@ -11,18 +11,13 @@ using namespace drawpulse;
 int main() {
     const Headless headless;
     AppDriver driver;
-    driver.config.debugMode = false;
-    driver.startAtHome();
+    startOnHome(driver);
 
     const std::vector<std::string> documents = seeds();
     if (documents.empty()) {
         std::cerr << "The fuzzer has no seeds.\n";
         return 1;
     }
-    for (const std::string& document : documents) {
-        tryDocument(driver, document);
-        driver.frame();
-        driver.network().clear();
-    }
+    for (const std::string& document : documents) tryOnce(driver, document);
     std::cout << documents.size() << " seeds went through the app.\n";
 }

@@ -29,4 +29,15 @@ std::vector<std::string> sampleDocuments(const std::string& path) {
     return documents;
 }
 
+void startOnHome(AppDriver& driver) {
+    driver.config.debugMode = false;
+    driver.startAtHome();
+}
+
+void tryOnce(AppDriver& driver, const std::string& document) {
+    tryDocument(driver, document);
+    driver.frame();
+    driver.network().clear();
+}
+
 }  // namespace drawpulse
