@@ -28,12 +28,15 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
 };
 
-/// A text that has been shaped and broken into lines.
+/// A text broken into lines. A text whose lines are not wrapped may be shaped only once its width
+/// is asked for, or it is drawn, since its height follows from its line breaks alone.
 class TextLayout {
 public:
     virtual ~TextLayout() = default;
     /// An empty text is one line high. A wrapped text is as wide as its style says.
     virtual Size size() const = 0;
+    /// The same as the height of `size`, and often far quicker to know.
+    virtual double height() const = 0;
 };
 
 /// Pixels: a decoded image file, or a recording.

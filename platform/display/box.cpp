@@ -18,7 +18,8 @@ void Box::setSize(Size size) {
 }
 
 Rect Box::area() const {
-    return {-anchor_.x * size_.width, -anchor_.y * size_.height, size_.width, size_.height};
+    const auto [width, height] = size();
+    return {-anchor_.x * width, -anchor_.y * height, width, height};
 }
 
 void Box::draw(const PaintContext& context) const {

@@ -18,7 +18,7 @@ constexpr Anchor kTopLeft{0, 0};
 /// A node without children that fills a rectangle.
 class Box : public Node {
 public:
-    Size size() const { return size_; }
+    virtual Size size() const { return size_; }
 
 protected:
     Box(Stage& stage, Point position, Size size, Anchor anchor);

@@ -25,9 +25,13 @@ void Text::setColor(Color color) {
     changed();
 }
 
+double Text::height() const {
+    return rotation() == 0 ? layout_->height() : Node::height();
+}
+
 void Text::layOut() {
     layout_ = stage().graphics().layOut(text_, style_);
-    setSize(layout_->size());
+    changed();
 }
 
 void Text::drawContent(Canvas& canvas) const {

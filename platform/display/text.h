@@ -29,6 +29,11 @@ public:
 
     Text(Stage& stage, const Options& options);
 
+    Size size() const override { return layout_->size(); }
+    /// Known without shaping the text, unless it is turned. Measuring a row asks for nothing else
+    /// of most of its texts.
+    double height() const;
+
     const std::string& text() const { return text_; }
     const TextStyle& style() const { return style_; }
     Color color() const { return color_; }

@@ -43,12 +43,16 @@ QString printable(const std::string& text) {
     return result;
 }
 
-QFont forShaping(QFont font) {
+Face forShaping(QFont font) {
     font.setPixelSize(kShapingSize);
     font.setHintingPreference(QFont::PreferNoHinting);
     // Coloured fringes would not survive being recorded and moved.
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    return font;
+    const QFontMetricsF metrics(font);
+    // Capitals stand in the middle of their line, so that words in different faces stand level.
+    return {.font = font,
+            .lineHeight = metrics.height(),
+            .baseline = (metrics.height() + metrics.capHeight()) / 2};
 }
 
 std::optional<QFont> loadFont(const std::filesystem::path& file) {
@@ -70,47 +74,58 @@ double shareBefore(TextAlign align) {
 
 }  // namespace
 
-QtTextLayout::QtTextLayout(ShapedText shaped, double fontSize, Size size,
-                           std::shared_ptr<GlyphPainter> glyphs)
-    : shaped_(std::move(shaped)), fontSize_(fontSize), size_(size), glyphs_(std::move(glyphs)) {}
+QtTextLayout::QtTextLayout(std::shared_ptr<Shaper> shaper, ShapingKey key, double fontSize,
+                           double width, std::shared_ptr<GlyphPainter> glyphs)
+    : shaper_(std::move(shaper)),
+      key_(std::move(key)),
+      fontSize_(fontSize),
+      width_(width),
+      glyphs_(std::move(glyphs)) {
+    const double zoom = fontSize_ / kShapingSize;
+    // Only wrapping needs the glyphs to know how many lines there are.
+    height_ = (key_.width > 0 ? shaped().size.height : Shaper::unwrappedHeight(key_)) * zoom;
+}
+
+Size QtTextLayout::size() const {
+    return {width_ > 0 ? width_ : shaped().size.width * fontSize_ / kShapingSize, height_};
+}
 
 void QtTextLayout::draw(QPainter& painter, double scale) const {
-    for (const QGlyphRun& run : shaped_.runs) {
+    for (const QGlyphRun& run : shaped().runs) {
         glyphs_->draw(painter, run, fontSize_ * scale / kShapingSize);
     }
 }
 
-Typesetter::Typesetter(std::filesystem::path resources)
-    : resources_(std::move(resources)),
-      shaped_(kShapedBytesKept),
-      glyphs_(std::make_shared<GlyphPainter>()) {
-    // All now: the web engine's threads go through the process's list of fonts without a lock, so
-    // it must not grow once they run.
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(resources_ / "fonts", error)) {
-        font("fonts/" + file.path().filename().string());
-    }
+const ShapedText& QtTextLayout::shaped() const {
+    if (!shaped_) shaped_ = shaper_->shape(key_);
+    return *shaped_;
 }
 
-std::shared_ptr<const TextLayout> Typesetter::layOut(std::string_view text,
-                                                     const TextStyle& style) {
-    const double fontSize = std::min(saneLength(style.size), kLargestFontSize);
-    const double zoom = fontSize / kShapingSize;
-    const double width = saneLength(style.width.value_or(0));
-    const Key key{.font = &font(style.font),
-                  .text = std::string(shortened(text)),
-                  .width = zoom > 0 ? std::min(width / zoom, kWidestLine) : 0,
-                  .align = style.align};
+Shaper::Shaper() : shaped_(kShapedBytesKept) {}
 
-    const ShapedText* known = shaped_.object(key);
-    ShapedText shaped = known ? *known : shape(key);
-    if (!known) shaped_.insert(key, new ShapedText(shaped), bytesToKeep(key.text));
-
-    const Size size{width > 0 ? width : shaped.size.width * zoom, shaped.size.height * zoom};
-    return std::make_shared<QtTextLayout>(std::move(shaped), fontSize, size, glyphs_);
+const Face* Shaper::face(const std::string& name) const {
+    const auto known = faces_.find(name);
+    return known != faces_.end() ? &known->second : nullptr;
 }
 
-ShapedText Typesetter::shape(const Key& key) {
+const Face& Shaper::addFace(const std::string& name, const QFont& font) {
+    return faces_.emplace(name, forShaping(font)).first->second;
+}
+
+ShapedText Shaper::shape(const ShapingKey& key) {
+    if (const ShapedText* known = shaped_.object(key)) return *known;
+    ShapedText shaped = shapeAfresh(key);
+    shaped_.insert(key, new ShapedText(shaped), bytesToKeep(key.text));
+    return shaped;
+}
+
+double Shaper::unwrappedHeight(const ShapingKey& key) {
+    const auto isBreak = [](QChar character) { return character == QChar::LineSeparator; };
+    const QString text = printable(key.text);
+    return static_cast<double>(1 + std::ranges::count_if(text, isBreak)) * key.face->lineHeight;
+}
+
+ShapedText Shaper::shapeAfresh(const ShapingKey& key) {
     const bool wrapped = key.width > 0;
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setTextDirection(Qt::LeftToRight);
@@ -118,7 +133,7 @@ ShapedText Typesetter::shape(const Key& key) {
     if (!wrapped) option.setFlags(QTextOption::IncludeTrailingSpaces);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-    QTextLayout layout(printable(key.text), *key.font);
+    QTextLayout layout(printable(key.text), key.face->font);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     double width = key.width;
@@ -130,24 +145,43 @@ ShapedText Typesetter::shape(const Key& key) {
     layout.endLayout();
 
     // Lines are spaced by the font itself, whatever faces stand in for glyphs that it lacks.
-    const QFontMetricsF metrics(*key.font);
-    // Capitals stand in the middle of their line, so that words in different faces stand level.
-    const double baseline = (metrics.height() + metrics.capHeight()) / 2;
+    const Face& face = *key.face;
     for (int index = 0; index < layout.lineCount(); ++index) {
         QTextLine line = layout.lineAt(index);
         line.setPosition({(width - line.horizontalAdvance()) * shareBefore(key.align),
-                          index * metrics.height() + baseline - line.ascent()});
+                          index * face.lineHeight + face.baseline - line.ascent()});
     }
-    return {
-        layout.glyphRuns(), {width, std::max(layout.lineCount(), 1) * metrics.height()}, *key.font};
+    return {layout.glyphRuns(), {width, std::max(layout.lineCount(), 1) * face.lineHeight}};
 }
 
-const QFont& Typesetter::font(const std::string& name) {
-    if (const auto known = fonts_.find(name); known != fonts_.end()) return known->second;
+Typesetter::Typesetter(std::filesystem::path resources)
+    : resources_(std::move(resources)), glyphs_(std::make_shared<GlyphPainter>()) {
+    // All now: the web engine's threads go through the process's list of fonts without a lock, so
+    // it must not grow once they run.
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(resources_ / "fonts", error)) {
+        face("fonts/" + file.path().filename().string());
+    }
+}
+
+std::shared_ptr<const TextLayout> Typesetter::layOut(std::string_view text,
+                                                     const TextStyle& style) {
+    const double fontSize = std::min(saneLength(style.size), kLargestFontSize);
+    const double zoom = fontSize / kShapingSize;
+    const double width = saneLength(style.width.value_or(0));
+    ShapingKey key{.face = &face(style.font),
+                   .text = std::string(shortened(text)),
+                   .width = zoom > 0 ? std::min(width / zoom, kWidestLine) : 0,
+                   .align = style.align};
+    return std::make_shared<QtTextLayout>(shaper_, std::move(key), fontSize, width, glyphs_);
+}
+
+const Face& Typesetter::face(const std::string& name) {
+    if (const Face* known = shaper_->face(name)) return *known;
     const auto file = findResource(resources_, name);
     const std::optional<QFont> loaded = file ? loadFont(*file) : std::nullopt;
-    if (!loaded && name != kSystemFont) return font(kSystemFont);
-    return fonts_.emplace(name, forShaping(loaded.value_or(QFont()))).first->second;
+    if (!loaded && name != kSystemFont) return face(kSystemFont);
+    return shaper_->addFace(name, loaded.value_or(QFont()));
 }
 
 }  // namespace drawpulse

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/graphics.h"
@@ -18,28 +19,78 @@ namespace drawpulse {
 struct ShapedText {
     QList<QGlyphRun> runs;
     Size size;
+};
+
+/// A font at the size of shaping, and how its lines are spaced there.
+struct Face {
     QFont font;
+    double lineHeight;
+    /// From the top of a line.
+    double baseline;
+};
+
+/// What a text is shaped from.
+struct ShapingKey {
+    const Face* face;
+    std::string text;
+    /// At the size of shaping; 0 when lines are not wrapped.
+    double width;
+    TextAlign align;
+
+    bool operator==(const ShapingKey&) const = default;
+    friend std::size_t qHash(const ShapingKey& key, std::size_t seed) {
+        return qHashMulti(seed, key.face, QByteArrayView(key.text), key.width);
+    }
+};
+
+/// Shapes texts, and remembers the latest. Its faces live as long as it does.
+class Shaper {
+public:
+    Shaper();
+
+    /// Null when there is none of that name yet.
+    const Face* face(const std::string& name) const;
+    const Face& addFace(const std::string& name, const QFont& font);
+
+    ShapedText shape(const ShapingKey& key);
+    /// The height of a text whose lines are not wrapped, at the size of shaping. Only line
+    /// breaks begin a line, so no glyph need be looked at.
+    static double unwrappedHeight(const ShapingKey& key);
+
+private:
+    static ShapedText shapeAfresh(const ShapingKey& key);
+
+    std::map<std::string, Face> faces_;
+    QCache<ShapingKey, ShapedText> shaped_;
 };
 
 class QtTextLayout : public TextLayout {
 public:
-    QtTextLayout(ShapedText shaped, double fontSize, Size size,
+    QtTextLayout(std::shared_ptr<Shaper> shaper, ShapingKey key, double fontSize, double width,
                  std::shared_ptr<GlyphPainter> glyphs);
 
-    Size size() const override { return size_; }
+    /// The width of a text that is not wrapped is known only once it has been shaped.
+    Size size() const override;
+    double height() const override { return height_; }
     /// The face, at the size of shaping.
-    const QFont& font() const { return shaped_.font; }
+    const QFont& font() const { return key_.face->font; }
     /// Draws from the painter's origin with its pen, at `scale` pixels per content unit.
     void draw(QPainter& painter, double scale) const;
 
 private:
-    ShapedText shaped_;
+    const ShapedText& shaped() const;
+
+    std::shared_ptr<Shaper> shaper_;
+    ShapingKey key_;
     double fontSize_;
-    Size size_;
+    /// 0 when lines are not wrapped.
+    double width_;
+    double height_;
     std::shared_ptr<GlyphPainter> glyphs_;
+    mutable std::optional<ShapedText> shaped_;
 };
 
-/// Lays texts out in the fonts of the resource folder, and remembers the latest.
+/// Lays texts out in the fonts of the resource folder.
 class Typesetter {
 public:
     explicit Typesetter(std::filesystem::path resources);
@@ -47,25 +98,10 @@ public:
     std::shared_ptr<const TextLayout> layOut(std::string_view text, const TextStyle& style);
 
 private:
-    struct Key {
-        const QFont* font;
-        std::string text;
-        /// At the size of shaping; 0 when lines are not wrapped.
-        double width;
-        TextAlign align;
-
-        bool operator==(const Key&) const = default;
-        friend std::size_t qHash(const Key& key, std::size_t seed) {
-            return qHashMulti(seed, key.font, QByteArrayView(key.text), key.width);
-        }
-    };
-
-    static ShapedText shape(const Key& key);
-    const QFont& font(const std::string& name);
+    const Face& face(const std::string& name);
 
     std::filesystem::path resources_;
-    std::map<std::string, QFont> fonts_;
-    QCache<Key, ShapedText> shaped_;
+    std::shared_ptr<Shaper> shaper_ = std::make_shared<Shaper>();
     std::shared_ptr<GlyphPainter> glyphs_;
 };
 

@@ -216,6 +216,21 @@ TEST(QtGraphics, BreaksAndAlignsLines) {
     EXPECT_NEAR(ink(TextAlign::Right).right(), 100, 3);
 }
 
+TEST(QtGraphics, KnowsTheHeightOfALineWithoutShapingItAsShapingWould) {
+    const auto graphics = graphicsAt(3);
+    // A wrapped text is always shaped at once; so wide a one breaks only where the other does.
+    const char* texts[] = {"",        "Pick 3",         "one\ntwo\n", "\n\n",     "a\r\n\r\nb",
+                           "a\rb\vc", "a\u2028b\u2028", "a\u2029b",   "\u0085\f", "a\xe2\x80"};
+    for (const char* font : {kSystemFont, "fonts/BebasNeueBold.ttf", "fonts/CARD.tff"}) {
+        for (const char* text : texts) {
+            const auto unwrapped = graphics->layOut(text, {.font = font, .size = 21});
+            const auto wrapped = graphics->layOut(text, {.font = font, .size = 21, .width = 1e4});
+            EXPECT_DOUBLE_EQ(unwrapped->height(), wrapped->size().height) << font << text;
+            EXPECT_DOUBLE_EQ(unwrapped->size().height, unwrapped->height()) << font << text;
+        }
+    }
+}
+
 TEST(QtGraphics, ReplacesInvalidUtf8AndCutsAbsurdTexts) {
     const auto graphics = graphicsAt(1);
     EXPECT_EQ(inkOf(*graphics, "a\xff!", {}), inkOf(*graphics, "a\uFFFD!", {}));
