@@ -106,6 +106,7 @@ void ScrollView::letGo(double velocity) {
     } else if (std::abs(velocity) > kRushingSpeed && !options_.isLocked) {
         fling(velocity);
     }
+    report(ScrollEvent::Kind::Ended);
 }
 
 double ScrollView::fingerVelocity() const {

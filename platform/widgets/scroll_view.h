@@ -9,8 +9,9 @@
 namespace drawpulse {
 
 struct ScrollEvent {
-    /// A limit event comes when the content has sprung back to that limit.
-    enum class Kind { Began, Moved, TopLimit, BottomLimit };
+    /// `Ended` comes when the finger lets go, and a limit event when the content has sprung back
+    /// to that limit.
+    enum class Kind { Began, Moved, Ended, TopLimit, BottomLimit };
 
     Kind kind = Kind::Began;
     /// As `ScrollView::contentPosition`.

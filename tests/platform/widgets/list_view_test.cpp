@@ -34,6 +34,7 @@ protected:
     void onScroll(const ScrollEvent& event) {
         if (event.kind == ScrollEvent::Kind::TopLimit) note("top");
         if (event.kind == ScrollEvent::Kind::BottomLimit) note("bottom");
+        if (event.kind == ScrollEvent::Kind::Ended && notesLettingGo) note("let go");
     }
 
     void note(const std::string& what) {
@@ -44,6 +45,7 @@ protected:
     Phone phone;
     std::vector<std::string> log;
     std::function<void()> reaction;
+    bool notesLettingGo = false;
     Group& page = phone.stage().layer(Layer::Pages).add<Group>();
     ListView& list = page.add<ListView>(
         {.frame = {0, 100, 320, 400},
@@ -168,6 +170,14 @@ TEST_F(ListViewTest, CopesWithOddRowHeights) {
     }
     EXPECT_THAT(phone.texts(), ElementsAre("Row 3", "Button 3", "Row 4", "Button 4"));
     EXPECT_TRUE(looksLike(phone.colorAt({5, 450}), grey(0.5)));
+}
+
+TEST_F(ListViewTest, SaysThatTheFingerHasLetGoBeforeTheContentSpringsBack) {
+    notesLettingGo = true;
+    phone.drag({50, 150}, {50, 220});
+    EXPECT_THAT(log, ElementsAre("let go"));
+    phone.settle();
+    EXPECT_THAT(log, ElementsAre("let go", "top"));
 }
 
 }  // namespace
