@@ -8,7 +8,12 @@ namespace drawpulse {
 std::function<void(const ScrollEvent&)> tableViewListener(std::function<void()> reload,
                                                           Spinner* spinner) {
     constexpr double kPullToReload = 60;
-    return [reload = std::move(reload), spinner, springStart = 0.0,
+    const auto stopSpinner = [spinner] {
+        if (!spinner) return;
+        spinner->stop();
+        spinner->setVisible(false);
+    };
+    return [reload = std::move(reload), spinner, stopSpinner, springStart = 0.0,
             needToReload = false](const ScrollEvent& event) mutable {
         if (event.kind == ScrollEvent::Kind::Began) {
             springStart = event.position;
@@ -18,12 +23,13 @@ std::function<void(const ScrollEvent&)> tableViewListener(std::function<void()> 
             spinner->start();
         } else if (event.kind == ScrollEvent::Kind::Moved) {
             if (event.position > springStart + kPullToReload) needToReload = true;
+        } else if (event.kind == ScrollEvent::Kind::Ended) {
+            // Only a pull on its way back to the top has a reload to come; a spinner that turned
+            // on after any other touch would keep the screen painting for nothing.
+            if (!needToReload || event.position <= 0) stopSpinner();
         } else if (event.kind == ScrollEvent::Kind::TopLimit && needToReload) {
             needToReload = false;
-            if (spinner) {
-                spinner->stop();
-                spinner->setVisible(false);
-            }
+            stopSpinner();
             reload();
         }
     };

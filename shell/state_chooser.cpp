@@ -36,12 +36,14 @@ StateChooser::StateChooser(const Setup& setup, App& app) : Scene(setup), app_(ap
                                                  .titleColor = kWhite,
                                                  .font = "HelveticaNeue"})
                            .height();
-    auto& spinner = view().add<Spinner>({.at = {stage.width() / 2, bar + 20}});
-    spinner.setVisible(false);
     app.stored.changeAdSettings({.navBarHeight = bar});
 
+    const Rect listFrame = clearOfBanner(measurePage(app, adSettings, bar));
+    // Beneath the list's top, where only a pull uncovers it.
+    auto& spinner = view().add<Spinner>({.at = {stage.width() / 2, listFrame.y + 20}});
+    spinner.setVisible(false);
     myList_ =
-        &view().add<ListView>({.frame = clearOfBanner(measurePage(app, adSettings, bar)),
+        &view().add<ListView>({.frame = listFrame,
                                .background = kTransparent,
                                .bottomPadding = stage.height() / 4,
                                .onRowRender = std::bind_front(&StateChooser::onRowRender, this),

@@ -1,5 +1,7 @@
 #include "shell/state_chooser.h"
 
+#include <vector>
+
 #include "platform/widgets/spinner.h"
 #include "tests/shell/shell_driver.h"
 
@@ -136,16 +138,63 @@ TEST_F(StateChooserTest, APullOfMoreThanSixtyReloadsWhenTheListIsBackAtItsTop) {
             phone.moveTo({200, y});
         }
         phone.advance(200ms);
-        EXPECT_TRUE(phone.only<Spinner>().isTurning());
+        const Spinner& spinner = phone.only<Spinner>();
+        EXPECT_TRUE(spinner.isTurning());
+        EXPECT_GT(spinner.stageBounds().y, list.stageBounds().y) << "It lies beneath the list,";
+        EXPECT_LT(spinner.stageBounds().bottom(), phone.placeOf("Arizona").y - 30)
+            << "where the pull uncovers it.";
         phone.release();
         EXPECT_THAT(phone.network().pending(), IsEmpty());
-        phone.settle();
     };
     pullTo(59);
+    EXPECT_THAT(phone.findAll<Spinner>(), IsEmpty());
+    phone.settle();
     EXPECT_THAT(phone.network().pending(), IsEmpty());
+
     pullTo(61);
+    phone.advance(100ms);
+    EXPECT_TRUE(phone.only<Spinner>().isTurning()) << "The reload is still to come.";
+    phone.settle();
     EXPECT_THAT(phone.network().pending(kAllStates), SizeIs(1));
     EXPECT_THAT(phone.findAll<Spinner>(), IsEmpty());
+}
+
+TEST_F(StateChooserTest, AfterATouchThatFiresNoReloadNothingTurnsOrPaints) {
+    struct Stroke {
+        const char* what;
+        /// The heights that the finger passes, a frame apart.
+        std::vector<double> path;
+        bool letsGoWhileMoving = false;
+    };
+    const Stroke strokes[] = {
+        {"a short pull", {400, 420, 440}},
+        {"a push", {400, 350, 300}},
+        {"a fling", {400, 300, 200}, true},
+        {"a long pull pushed back", {400, 450, 500, 400, 300}},
+    };
+    phone.network().clear();
+    for (const Stroke& stroke : strokes) {
+        SCOPED_TRACE(stroke.what);
+        phone.press({200, stroke.path.front()});
+        for (const double y : stroke.path) {
+            phone.advance(Phone::kFrameTime);
+            phone.moveTo({200, y});
+        }
+        if (!stroke.letsGoWhileMoving) phone.advance(200ms);
+        EXPECT_TRUE(phone.only<Spinner>().isTurning());
+        phone.release();
+        phone.settle();
+        phone.paint();
+        int paints = 0;
+        for (int step = 0; step < 50; ++step) {
+            phone.advance(100ms);
+            paints += phone.paint() ? 1 : 0;
+        }
+        EXPECT_EQ(paints, 0);
+        EXPECT_THAT(phone.findAll<Spinner>(), IsEmpty());
+        EXPECT_THAT(phone.asked(), IsEmpty());
+        EXPECT_EQ(phone.page(), "feed");
+    }
 }
 
 TEST(StateChooser, CutsANameThatIsTooLongForTheScreen) {
