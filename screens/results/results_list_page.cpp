@@ -34,6 +34,7 @@ void ResultsListPage::show(Phase phase) {
     for (const char* page : config_.removedPages) app_.platform.scenes.remove(page);
     if (phase != Phase::Did || feedName().empty()) return;
 
+    loading_ = false;  // What an earlier visit awaited no longer comes.
     displayFeed();
     const auto reload = [this] { reloadTable(); };
     addReloadListner(*this, app_.myApp.*config_.reloadFlag, reload);
@@ -47,8 +48,11 @@ bool ResultsListPage::isCached() const {
 void ResultsListPage::displayFeed() {
     if (!isPlainFileName(feedName())) return;
     if (isCached()) return processRSSFeed();
+    if (loading_) return;
+    loading_ = true;
     app_.platform.downloads.fetch(request(Load::First), feedName(), whileShown(),
                                   [this](Outcome outcome) {
+                                      loading_ = false;
                                       if (outcome == Outcome::Arrived) return processRSSFeed();
                                       app_.platform.dialogs.showAlert(downloadAlert());
                                   });
@@ -75,11 +79,13 @@ void ResultsListPage::showTableView() {
 void ResultsListPage::reloadTable() {
     app_.myApp.*config_.reloadFlag = false;
     if (!isPlainFileName(feedName())) return;
+    // When the loader's own download is under way, that one tells of a failure.
     app_.platform.downloads.fetch(request(Load::Again), feedName(), whileShown(),
-                                  [this](Outcome outcome) {
+                                  [this, toldByLoader = loading_](Outcome outcome) {
                                       // A failure goes unmentioned while there is something to
                                       // show.
-                                      if (outcome == Outcome::Arrived || !isCached()) displayFeed();
+                                      if (outcome == Outcome::Arrived) return displayFeed();
+                                      if (!isCached() && !toldByLoader) displayFeed();
                                   });
 }
 

@@ -61,6 +61,8 @@ private:
     SceneFrame frame_;
     RowRenderer renderer_;
     std::vector<Story> stories_;
+    /// The loader's download is under way. It alone alerts, so one failure gives one alert.
+    bool loading_ = false;
 };
 
 }  // namespace drawpulse

@@ -260,6 +260,45 @@ TEST_F(ResultsListPageTest, WithNothingCachedAFailureAlertsAndAReloadTriesTwice)
     EXPECT_THAT(rowTexts(), ElementsAre("At last"));
 }
 
+TEST_F(ResultsListPageTest, EnteredWithNothingCachedAndAReloadDueOneFailureAlertsOnce) {
+    struct Case {
+        const char* what;
+        bool reloadAnswersFirst;
+        FakeNetwork::Body reload;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"the first load fails first", false, std::nullopt, {}},
+        {"the reload fails first", true, std::nullopt, {}},
+        {"the reload brings the document", false, documentOf({"Fresh"}), {"Fresh"}},
+    };
+    for (const ListPage& page : kListPages) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(page.name) + ": " + test.what);
+            myApp().reloadTrue = myApp().reloadTrueStates = true;
+            enter(page.name);
+            phone.advance(100ms);
+            ASSERT_THAT(requests(), ElementsAre(page.request, page.request));
+
+            int alerts = 0;
+            const auto answer = [&](bool reload) {
+                if (reload) {
+                    network.finishNewest("", test.reload);
+                } else {
+                    network.fail("");
+                }
+                for (phone.settle(); showsAlert(); ++alerts) dismissAlert();
+            };
+            answer(test.reloadAnswersFirst);
+            answer(!test.reloadAnswersFirst);
+            while (!network.pending().empty()) answer(false);
+            EXPECT_EQ(alerts, 1);
+            EXPECT_THAT(requests(), SizeIs(2));
+            EXPECT_EQ(rowTexts(), test.rows);
+        }
+    }
+}
+
 TEST_F(ResultsListPageTest, APageThatHasHiddenTakesNoPartInAnything) {
     cacheOld("predictionsG7.rss", documentOf({"Tool"}));
     reenter(scene::kGamePage);
