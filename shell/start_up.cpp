@@ -90,13 +90,19 @@ void StartUp::openFirstPage() {
 
 void StartUp::offerRetry() {
     Stage& stage = app_.platform.stage;
-    auto& emptyScreen = stage.layer(Layer::Pages).add<HitArea>(stage.screen().area());
+    auto& emptyScreen = stage.layer(Layer::Pages).add<Group>();
+    emptyScreen.add<Text>({.text = "Tap to try again.",
+                           .at = stage.center(),
+                           .font = app_.myApp.fontRegular,
+                           .size = 24,
+                           .color = kBlack});
+    auto& tapTarget = emptyScreen.add<HitArea>(stage.screen().area());
     const auto retry = [this, &emptyScreen] {
         emptyScreen.remove();
         showScreen2();
         return true;
     };
-    emptyScreen.onTap(retry);
+    tapTarget.onTap(retry);
     app_.platform.events.system.add(emptyScreen.lifetime(), [retry](SystemEvent event) {
         if (event == SystemEvent::Resume) retry();
     });

@@ -8,6 +8,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+constexpr const char* kTryAgain = "Tap to try again.";
+
 TEST(StartUp, AFirstStartLeadsToAPickAndTheNextToThatState) {
     ShellDriver phone;
     phone.launch();
@@ -73,7 +75,7 @@ TEST(StartUp, AfterAFailureOnlyATapOrAResumeTriesAgain) {
     phone.network().fail(kAllStates);
     EXPECT_THAT(phone.texts(), IsEmpty()) << "The refresh fails in silence.";
     phone.network().fail(kAllStates);
-    EXPECT_THAT(phone.texts(), ElementsAre("TessaplexSDK", kDownloadFailed, "OK"));
+    EXPECT_THAT(phone.texts(), ElementsAre(kTryAgain, "TessaplexSDK", kDownloadFailed, "OK"));
     EXPECT_THAT(phone.findAll<Spinner>(), IsEmpty());
     phone.tap("OK");
     phone.advance(60'000ms);
@@ -96,6 +98,30 @@ TEST(StartUp, AfterAFailureOnlyATapOrAResumeTriesAgain) {
     EXPECT_EQ(phone.page(), "feed");
     tapAndResume();
     EXPECT_THAT(phone.network().pending(), IsEmpty());
+}
+
+TEST(StartUp, AfterAFailureTheEmptyScreenSaysThatATapTriesAgainUntilItDoes) {
+    for (const bool byResume : {false, true}) {
+        SCOPED_TRACE(byResume ? "resume" : "tap");
+        ShellDriver phone;
+        phone.launch();
+        phone.network().fail(kAllStates);
+        phone.network().fail(kAllStates);
+        phone.tap("OK");
+        EXPECT_THAT(phone.texts(), ElementsAre(kTryAgain));
+        EXPECT_THAT(phone.placeOf(kTryAgain), isNear(phone.stage().center()));
+
+        if (byResume) {
+            phone.resume();
+        } else {
+            phone.tap({100, 700});
+        }
+        EXPECT_THAT(phone.texts(), IsEmpty());
+        EXPECT_THAT(phone.network().pending(kAllStates), SizeIs(1));
+        phone.finishAll();
+        EXPECT_EQ(phone.page(), "feed");
+        EXPECT_FALSE(phone.shows(kTryAgain));
+    }
 }
 
 TEST(StartUp, ASingleStateEditionOpensOnItsOwnStateWhicheverListComesFirst) {
