@@ -28,6 +28,9 @@ protected:
     Rect area() const;
     /// Called only when the box may be in view, with the canvas placed.
     virtual void drawContent(Canvas& canvas) const = 0;
+    /// Paints no more than `part` of the box's opaque area, in its own coordinates: what later
+    /// nodes leave of it in view.
+    virtual void drawPart(Canvas& canvas, const Rect& part) const;
 
 private:
     std::optional<Rect> extent() const final { return area(); }

@@ -45,13 +45,26 @@ std::optional<Rect> Group::extent() const {
 void Group::draw(const PaintContext& context) const {
     if (!clip_) return drawChildren(context);
 
-    PaintContext clipped = context;
-    clipped.visible = context.visible.intersected(context.transform.map(*clip_));
-    if (clipped.visible.width == 0 || clipped.visible.height == 0) return;
+    const auto within = clipped(context);
+    if (!within) return;
     context.canvas.place(context.transform, context.opacity);
     context.canvas.pushClip(*clip_);
-    drawChildren(clipped);
+    drawChildren(*within);
     context.canvas.popClip();
+}
+
+void Group::gather(const PaintContext& context, Covers& covers) const {
+    if (const auto within = clipped(context)) {
+        for (const auto& child : children_) child->gatherCovers(*within, covers);
+    }
+}
+
+std::optional<PaintContext> Group::clipped(const PaintContext& context) const {
+    if (!clip_) return context;
+    PaintContext within = context;
+    within.visible = context.visible.intersected(context.transform.map(*clip_));
+    if (within.visible.width == 0 || within.visible.height == 0) return std::nullopt;
+    return within;
 }
 
 bool Group::hitTest(Point local, std::vector<Node*>& hits) {

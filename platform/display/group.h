@@ -39,6 +39,7 @@ public:
 protected:
     std::optional<Rect> extent() const override;
     void draw(const PaintContext& context) const override;
+    void gather(const PaintContext& context, Covers& covers) const override;
     bool hitTest(Point local, std::vector<Node*>& hits) override;
     void endLifetime() override;
 
@@ -54,6 +55,8 @@ private:
     void adopt(std::unique_ptr<Node> child);
     void release(Node& child);
     void drawChildren(const PaintContext& context) const;
+    /// As `draw` clips them.
+    std::optional<PaintContext> clipped(const PaintContext& context) const;
 
     std::vector<std::unique_ptr<Node>> children_;
     std::optional<Rect> clip_;
@@ -66,6 +69,8 @@ public:
 
 private:
     void draw(const PaintContext& context) const override;
+    /// What shows through a mask is never opaque throughout.
+    void gather(const PaintContext& /*context*/, Covers& /*covers*/) const override {}
     void changed() override;
 
     std::shared_ptr<const Picture> mask_;

@@ -50,10 +50,29 @@ Transform Node::toStage() const {
 
 void Node::paint(const PaintContext& inherited) const {
     if (!visible_ || alpha_ == 0) return;
-    draw({.canvas = inherited.canvas,
-          .visible = inherited.visible,
-          .transform = toParent().then(inherited.transform),
-          .opacity = alpha_ * inherited.opacity});
+    draw(contextWithin(inherited));
+}
+
+void Node::gatherCovers(const PaintContext& inherited, Covers& covers) const {
+    if (!visible_ || alpha_ == 0) return;
+    gather(contextWithin(inherited), covers);
+}
+
+void Node::addOwnCover(const PaintContext& context, Covers& covers) const {
+    const bool upright = context.transform.b == 0 && context.transform.a == 1;
+    if (!upright || context.opacity < 1) return;
+    const auto area = opaqueArea();
+    if (!area) return;
+    const Rect shown = context.transform.map(*area).intersected(context.visible);
+    if (shown.width > 0 && shown.height > 0) covers.add(*this, shown);
+}
+
+PaintContext Node::contextWithin(const PaintContext& inherited) const {
+    return {.canvas = inherited.canvas,
+            .visible = inherited.visible,
+            .transform = toParent().then(inherited.transform),
+            .opacity = alpha_ * inherited.opacity,
+            .covers = inherited.covers};
 }
 
 void Node::changed() {

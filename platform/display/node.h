@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/display/covers.h"
 #include "platform/display/touch.h"
 #include "platform/graphics.h"
 #include "platform/lifetime.h"
@@ -21,6 +22,8 @@ struct PaintContext {
     Rect visible;
     Transform transform;
     double opacity = 1;
+    /// What later nodes paint over, where the painting is that of the stage.
+    const Covers* covers = nullptr;
 };
 
 /// An object of the display tree. It is made by `Group::add` and owned by that group.
@@ -75,6 +78,8 @@ public:
     void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
 
     void paint(const PaintContext& inherited) const;
+    /// Adds what the node and its descendants paint opaque, as `paint` would paint them.
+    void gatherCovers(const PaintContext& inherited, Covers& covers) const;
 
 protected:
     Node(Stage& stage, Point position);
@@ -82,6 +87,14 @@ protected:
     /// The box that the node fills, in its own coordinates. An empty group has none.
     virtual std::optional<Rect> extent() const = 0;
     virtual void draw(const PaintContext& context) const = 0;
+    /// What the node paints opaque at full opacity, in its own coordinates.
+    virtual std::optional<Rect> opaqueArea() const { return std::nullopt; }
+    /// Adds what `gatherCovers` finds of the node and its descendants.
+    virtual void gather(const PaintContext& context, Covers& covers) const {
+        addOwnCover(context, covers);
+    }
+    /// Adds the node's own cover, when it is drawn upright and at full opacity.
+    void addOwnCover(const PaintContext& context, Covers& covers) const;
     /// To be called whenever the node's own look changes.
     virtual void changed();
 
@@ -99,6 +112,7 @@ private:
     friend class TouchDispatcher;
 
     Transform toParent() const { return Transform::of(position_, rotation_, 1); }
+    PaintContext contextWithin(const PaintContext& inherited) const;
     void placementChanged();
     bool collectHits(Point inParent, std::vector<Node*>& hits);
 

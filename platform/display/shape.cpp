@@ -32,6 +32,17 @@ void Shape::drawContent(Canvas& canvas) const {
                      stroke_);
 }
 
+std::optional<Rect> Shape::opaqueArea() const {
+    const auto* color = std::get_if<Color>(&fill_);
+    const bool plain = cornerRadius_ == 0 && !(stroke_.color.a > 0 && stroke_.width > 0);
+    if (!color || color->a < 1 || !plain) return std::nullopt;
+    return area();
+}
+
+void Shape::drawPart(Canvas& canvas, const Rect& part) const {
+    canvas.drawShape(part, 0, std::get<Color>(fill_), {});
+}
+
 Line::Line(Stage& stage, Point from, Point to, Color color, double width)
     : Box(stage, {(from.x + to.x) / 2, (from.y + to.y) / 2},
           {std::abs(to.x - from.x), std::abs(to.y - from.y)}, {}),

@@ -30,6 +30,8 @@ public:
 
 private:
     void drawContent(Canvas& canvas) const override;
+    std::optional<Rect> opaqueArea() const override;
+    void drawPart(Canvas& canvas, const Rect& part) const override;
 
     Fill fill_;
     double cornerRadius_;

@@ -53,9 +53,14 @@ void Stage::paint(Canvas& canvas) {
 }
 
 void Stage::draw(Canvas& canvas) const {
+    // Most of the screen is covered by pages, bars and rows, over fills that would be wasted.
+    Covers covers;
+    root_->gatherCovers({canvas, screen_.area()}, covers);
     canvas.place({}, 1);
-    canvas.drawShape(screen_.area(), 0, background_, {});
-    root_->paint({canvas, screen_.area()});
+    for (const Rect& part : covers.uncovered(screen_.area())) {
+        canvas.drawShape(part, 0, background_, {});
+    }
+    root_->paint({.canvas = canvas, .visible = screen_.area(), .covers = &covers});
 }
 
 void Stage::resize(Size size) {

@@ -39,6 +39,12 @@ void Row::draw(const PaintContext& context) const {
     context.canvas.drawShape({0, height - 1, width, 1}, 0, options_.lineColor, {});
 }
 
+std::optional<Rect> Row::opaqueArea() const {
+    if (std::get<Color>(background_.fill()).a < 1) return std::nullopt;
+    const auto [width, height] = size();
+    return Rect{0, 0, width, height};
+}
+
 void Row::changed() {
     pixels_.reset();
     Group::changed();

@@ -34,6 +34,11 @@ public:
 
 private:
     void draw(const PaintContext& context) const override;
+    std::optional<Rect> opaqueArea() const override;
+    /// Its pixels are its own recording, whatever its children are.
+    void gather(const PaintContext& context, Covers& covers) const override {
+        addOwnCover(context, covers);
+    }
     void changed() override;
 
     std::size_t index_;

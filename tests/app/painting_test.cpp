@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_picture.h"
+#include "shell/scene_names.h"
+#include "tests/support/app_driver.h"
+
+namespace drawpulse {
+namespace {
+
+/// What a window's buffer still holds of an earlier frame.
+constexpr QRgb kStale = 0xffff00ff;
+
+/// Paints the whole stage as the window does, into a buffer that holds an earlier frame, and
+/// counts the pixels that kept it.
+int leftUnpainted(const Stage& stage) {
+    const Screen& screen = stage.screen();
+    QImage frame(pixelsToHold(screen.size, screen.scale), formatFor(true));
+    frame.fill(kStale);
+    {
+        QtCanvas canvas(frame, screen.size, screen.scale);
+        const_cast<Stage&>(stage).paint(canvas);
+    }
+    int stale = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        stale += static_cast<int>(std::count(line, line + frame.width(), kStale));
+    }
+    return stale;
+}
+
+// What lies under opaque rows, bars and pages is painted only where it shows, so every edge
+// between them is a place where a pixel could be missed.
+TEST(Painting, EveryFramePaintsEveryPixelWhereverPagesRowsAndPanelsStand) {
+    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        AppDriver phone({.screen = {.size = {375, 667}, .scale = scale}});
+        const auto expectAllPainted = [&](const char* when) {
+            EXPECT_EQ(leftUnpainted(phone.stage()), 0) << when;
+        };
+        phone.startAt(scene::kGamePage);
+        expectAllPainted("on the game page");
+        for (const double distance : {-37.3, -101.7, -0.4}) {
+            phone.wheel({180, 500}, distance);
+            phone.advance(40ms);
+            expectAllPainted("while the list scrolls");
+        }
+        phone.tapImage("images/menu.png");
+        phone.advance(90ms);
+        expectAllPainted("while the menu slides");
+        phone.settle();
+        expectAllPainted("with the menu open");
+        phone.tapImage("images/menu.png");
+        phone.settle();
+        phone.tapImage("images/whiteBall.png");
+        phone.network().finishAll();
+        phone.advance(50ms);
+        ASSERT_TRUE(phone.shows("Winners"));
+        expectAllPainted("while the payouts fade in");
+        phone.tapImage("images/close.png");
+        phone.settle();
+        phone.chooseFromMenu("Settings");
+        phone.finishAll();
+        expectAllPainted("on the settings page");
+    }
+}
+
+}  // namespace
+}  // namespace drawpulse
