@@ -7,10 +7,14 @@
 namespace drawpulse {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(Json, WhatIsNotJsonOrAbsurdlyDeepDecodesToNothing) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const char* text : {"", "<html>", "[1,", "{} x", "[\"\xff\"]", "[1e999]", deep.c_str()}) {
-        EXPECT_TRUE(decodeJson(text).is_null()) << std::string_view(text).substr(0, 20);
+    for (const std::string& text :
+         {""s, "<html>"s, "[1,"s, "{} x"s, "[\"\xff\"]"s, "[1e999]"s, deep, "[1]\0junk"s, "[1]\0"s,
+          "\0[1]"s, "[1,\0 2]"s, "{\"a\"\0: 1}"s, "[\"a\0b\"]"s, "[1] \0 \0"s}) {
+        EXPECT_TRUE(decodeJson(text).is_null()) << testing::PrintToString(text.substr(0, 20));
     }
     EXPECT_TRUE(decodeJson(R"(["\")" + std::string(500, '[') + "\"]").is_array());
 }
@@ -35,8 +39,10 @@ TEST(Json, ATableSurvivesBadTextAndOnlyARecordIsATable) {
     ASSERT_TRUE(saveTable(files, "table", {{"bad", "\xff"}, {"height", 50.4}}));
     EXPECT_EQ(numberOf(member(loadTable(files, "table").value(), "height")), 50.4);
 
-    files.write("table", Folder::Documents, "[1]");
-    EXPECT_FALSE(loadTable(files, "table"));
+    for (const std::string& text : {"[1]"s, "{\"height\": 1}\0{\"junk\": 2}"s}) {
+        files.write("table", Folder::Documents, text);
+        EXPECT_FALSE(loadTable(files, "table")) << testing::PrintToString(text);
+    }
 }
 
 }  // namespace

@@ -30,8 +30,13 @@ TEST(StateRefresh, StoresTheLastEntryOfTheTrimmedNameAndPrefetchesItsGames) {
 
 TEST(StateRefresh, ChangesNothingWithoutAListThatNamesTheState) {
     const std::string stored = R"({"stateName": "Ohio", "stateID": "OH"})";
-    const FakeNetwork::Body answers[] = {std::nullopt, "<html>", R"({"Ohio": 1})", "[]",
-                                         stateList({listedState("OHIO", "OH", {{"1", "One"}})})};
+    const FakeNetwork::Body answers[] = {
+        std::nullopt,
+        "<html>",
+        R"({"Ohio": 1})",
+        "[]",
+        stateList({listedState("OHIO", "OH", {{"1", "One"}})}),
+        stateList({listedState("Ohio", "OH", {{"1", "One"}})}) + std::string("\0junk", 5)};
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.value_or("a failure"));
         ShellDriver phone;

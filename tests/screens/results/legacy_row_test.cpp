@@ -73,6 +73,7 @@ TEST_F(LegacyRows, KeepThePlaceholderWithoutAFittingAnswer) {
         R"({"gameID": "113", "date": "2016-10-05", "jackpot": 5})",
         R"({"gameID": "101", "date": "2016-10-06", "jackpot": 5})",
         R"({"gameID": "101", "date": "2016-10-05", "jackpot": ""})",
+        R"({"gameID": "101", "date": "2016-10-05", "jackpot": 5})" + std::string("\0", 1),
     };
     for (const auto& answer : answers) {
         show("101", withJackpot("1-2"));

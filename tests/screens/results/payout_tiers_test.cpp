@@ -90,6 +90,7 @@ TEST(PayoutTiers, ABadDocumentCostsOnlyWhatIsBadInIt) {
         {R"([{"match": "5", "pri)", message},
         {R"({"match": "5", "prize": 1})", message},
         {std::string(100'000, '['), message},
+        {R"([{"prize": 2}])" + std::string("\0[", 2), message},
         {R"([null, 7, "text", [1], {"prize": 2}])", {"[|||]", "|||", "|||", "|||", "|$2||"}},
         {R"([{"match": [5], "prize": {}, "num_winners": true, "odds": 3}])", {"[|||3]"}},
         {R"([{"prize": 1e308}, {"prize": "1e999"}])", {"[|$1e+296 Trillion||]", "|1e999||"}},

@@ -360,6 +360,7 @@ TEST_F(ResultsListPageTest, ABadDocumentCostsOnlyWhatIsBadInIt) {
         {R"([{"1": {"type": "text", "content": "Cut)", 0, {}},
         {R"({"1": {"type": "text", "content": "No array"}})", 0, {}},
         {std::string(100'000, '['), 0, {}},
+        {rowAfter(R"("1": {"type": "text", "content": "X"})") + std::string("\0junk", 5), 0, {}},
         {R"([null, 7, "text", true, [{"type": "text", "content": "X"}], {}])", 6, {}},
         {rowAfter(R"("1": null, "2": ["text"])"), 1, {"Sound"}},
         {rowAfter(R"("1": {"type": ["text"]}, "2": {"type": 1, "content": "X"})"), 1, {"Sound"}},
