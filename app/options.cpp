@@ -1,6 +1,5 @@
 #include "app/options.h"
 
-#include <arpa/inet.h>
 #include <getopt.h>
 
 #include "platform/numbers.h"
@@ -28,13 +27,6 @@ The mouse is the finger, the wheel scrolls, and Escape is the back key.
 
 constexpr int kAndroidApiLevel = 34;
 
-bool isLoopback(const std::string& host) {
-    in_addr address{};
-    return host == "localhost" || host == "::1" ||
-           (inet_pton(AF_INET, host.c_str(), &address) == 1 &&
-            ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET);
-}
-
 std::optional<double> numberWithin(std::string_view text, double least, double most) {
     const auto number = readNumber(text);
     return number && *number >= least && *number <= most ? number : std::nullopt;
@@ -42,9 +34,9 @@ std::optional<double> numberWithin(std::string_view text, double least, double m
 
 bool takeService(CommandLine& line, const std::string& value) {
     const auto url = parseUrl(value);
-    if (!url || url->host.empty() || value.find_first_of("?#") != std::string::npos) return false;
+    if (!url || value.find_first_of("?#") != std::string::npos) return false;
     line.service = value.substr(0, value.find_last_not_of('/') + 1);
-    return url->scheme == "https" || (url->scheme == "http" && isLoopback(url->host));
+    return isSecureOrLocal(*url);
 }
 
 bool takeDataDir(CommandLine& line, const std::string& value) {
