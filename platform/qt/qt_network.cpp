@@ -10,6 +10,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/url.h"
+
 namespace drawpulse {
 namespace {
 
@@ -27,14 +29,32 @@ class BufferingProxyFactory : public QNetworkProxyFactory {
     }
 };
 
+/// As many as Qt itself would follow.
+constexpr int kMostRedirects = 50;
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/// Where a redirect leads, if the app would go there by itself.
+std::optional<QUrl> safeTarget(const QNetworkReply& reply) {
+    const QUrl location = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (location.isEmpty()) return std::nullopt;
+    const QUrl target = reply.url().resolved(location);
+    const auto url = parseUrl(target.toString(QUrl::FullyEncoded).toStdString());
+    return url && isSecureOrLocal(*url) ? std::optional(target) : std::nullopt;
+}
+
 /// Qt's own defaults see to it that certificates are verified and that loopback takes no proxy.
-void download(QNetworkAccessManager& manager, const QUrl& url, const NetworkLimits& limits,
-              const Network::Completion& done) {
+/// Redirects are followed here, so that one that leads elsewhere ends the download before
+/// anything is looked up or sent.
+void download(QNetworkAccessManager& manager, const QUrl& url, NetworkLimits limits,
+              const Network::Completion& done, int redirectsLeft = kMostRedirects) {
     if (url.scheme() != u"http" && url.scheme() != u"https") return done(std::nullopt);
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(limits.stall.count()));
     QNetworkReply* reply = manager.get(request);
 
@@ -47,11 +67,16 @@ void download(QNetworkAccessManager& manager, const QUrl& url, const NetworkLimi
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, readWithinLimit] {
         if (!readWithinLimit()) reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, readWithinLimit, done] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [=, &manager] {
+        reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool whole = reply->error() == QNetworkReply::NoError && readWithinLimit();
+        if (whole && isRedirect(status)) {
+            const auto target = redirectsLeft > 0 ? safeTarget(*reply) : std::nullopt;
+            if (!target) return done(std::nullopt);
+            return download(manager, *target, limits, done, redirectsLeft - 1);
+        }
         done(whole && status / 100 == 2 ? Body(body->toStdString()) : std::nullopt);
-        reply->deleteLater();
     });
 }
 

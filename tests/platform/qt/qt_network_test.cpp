@@ -16,6 +16,7 @@ namespace drawpulse {
 namespace {
 
 using Body = std::optional<std::string>;
+using Words = std::vector<std::string>;
 using httplib::DataSink;
 using httplib::Response;
 
@@ -181,6 +182,54 @@ TEST_F(QtNetwork, ADownloadThatFailsInAnyWayLeavesTheEarlierFileAlone) {
 
     ASSERT_EQ(fetch(service.url("/bytes/3")), Outcome::Arrived);
     EXPECT_EQ(files.read("results.rss", Folder::Caches), std::string(3, '\0'));
+}
+
+TEST_F(QtNetwork, FollowsARedirectOnlyWhereTheAppWouldGoByItself) {
+    if (!isolateOnLoopback()) GTEST_SKIP() << "needs a network of its own, which takes root";
+    std::atomic<int> requests = 0;
+    server.Get("/good", [&requests](const auto&, Response& response) {
+        ++requests;
+        response.set_content("[\"good\"]", "application/json");
+    });
+    const Listening service(server);
+    network = makeQtNetwork({.bodyBytes = kBodyLimit});
+    Phone phone({.network = network.get()});
+    const LifetimeOwner page;
+    Files& files = phone.platform().files;
+    const auto redirectTo = [&](const std::string& target) {
+        return Request{service.url("/redirect"), {{"to", target}}};
+    };
+    const auto fetch = [&](const Request& request) {
+        std::optional<Outcome> outcome;
+        phone.platform().downloads.fetch(request, "results.rss", page.lifetime(),
+                                         [&outcome](Outcome arrived) { outcome = arrived; });
+        while (!outcome) {
+            Headless::processEvents(20ms);
+            phone.frame();
+        }
+        return *outcome;
+    };
+
+    const std::string port = std::to_string(service.port());
+    for (const std::string& target :
+         Words{service.url("/good"), "http://localhost:" + port + "/good", "/good"}) {
+        files.remove("results.rss", Folder::Caches);
+        EXPECT_EQ(fetch(redirectTo(target)), Outcome::Arrived) << target;
+        EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << target;
+    }
+    ASSERT_EQ(requests, 3);
+
+    // Linux takes 0.0.0.0 to this machine, so a request that went there would reach `service`.
+    for (const std::string& target :
+         Words{"http://0.0.0.0:" + port + "/good", "http://192.0.2.1/good",
+               "http://[2001:db8::1]/good", "ftp://127.0.0.1:" + port + "/good"}) {
+        EXPECT_EQ(fetch(redirectTo(target)), Outcome::Failed) << target;
+        EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << target;
+        EXPECT_EQ(requests, 3) << target;
+    }
+    EXPECT_EQ(fetch(redirectTo(service.url("/redirect?to=http://0.0.0.0:" + port + "/good"))),
+              Outcome::Failed);
+    EXPECT_EQ(requests, 3);
 }
 
 TEST_F(QtNetwork, TakesNoProxyToLoopback) {
