@@ -29,7 +29,10 @@ struct XmlElement {
     std::vector<XmlElement> children;
 };
 
-/// The root element. Nothing for a text that is not well-formed or is nested absurdly deep.
+/// The root element, read in the charset that the document's byte-order mark or else its
+/// declaration names, or in UTF-8 when neither names one that the system knows. What is not valid
+/// in that charset reads as U+FFFD. Nothing for a text that is not well-formed or is nested
+/// absurdly deep.
 std::optional<XmlElement> decodeXml(std::string_view text);
 
 /// As `decodeXml`; also nothing when the file cannot be read.

@@ -30,13 +30,54 @@ TEST(Xml, ReadsTextAsFeedsReallyCome) {
         {"\xEF\xBB\xBF\n<?xml version='1.0'?><a>é</a>", "é"},
         {"\xFF\xFE<\0a\0>\0\xE9\0<\0/\0a\0>\0"s, "é"},
         {"\r\n <?xml version='1.0' encoding='ISO-8859-1'?><a>\xE9</a>", "é"},
-        {"<a>\xFF\xC3</a>", "\xFF\xC3"},
         {"<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>", "&e;"},
     };
     for (const auto& [document, text] : cases) {
         const auto root = decodeXml(document);
         ASSERT_TRUE(root) << document;
         EXPECT_EQ(root->text, text) << document;
+    }
+}
+
+TEST(Xml, GivesUtf8FromTheCharsetThatTheMarkOrTheDeclarationNames) {
+    const auto declared = [](const std::string& charset, const std::string& text) {
+        return "<?xml version=\"1.0\" encoding=\"" + charset + "\"?>\n<a b=\"" + text + "\">" +
+               text + "</a>";
+    };
+    const std::string fffd = "\uFFFD";
+    const std::pair<std::string, std::string> cases[]{
+        {declared("windows-1251", "\xCF\xF0\xE8\xE2\xE5\xF2"), "Привет"},
+        {declared("KOI8-R", "\xF0\xD2\xC9\xD7\xC5\xD4"), "Привет"},
+        {declared("gb2312", "\xD6\xD0\xCE\xC4"), "中文"},
+        {declared("windows-1252", "\x93\x80\x94 caf\xE9"), "“€” café"},
+        {declared("iso-8859-1", "caf\xE9"), "café"},
+        {declared("UTF-8", "\xD0\x9F"), "П"},
+        {"\xFE\xFF\0<\0a\0 \0b\0=\0'\x04\x1F\0'\0>\x04\x1F\0<\0/\0a\0>"s, "П"},
+        {"<\0?\0x\0m\0l\0 \0?\0>\0<\0a\0 \0b\0=\0'\0\x1F\x04'\0>\0\x1F\x04<\0/\0a\0>\0"s, "П"},
+        {"\xEF\xBB\xBF" + declared("windows-1251", "\xD0\x9F"), "П"},
+        {declared("UTF-16", "\xD0\x9F"), "П"},
+        // Not valid in the charset named.
+        {declared("windows-1251", "\xCF\x98\xF2"), "П" + fffd + "т"},
+        {declared("windows-1252", "\x81"), fffd},
+        {declared("gb2312",
+                  "\xD6"
+                  "a"),
+         fffd + "a"},
+        {declared("utf-8", "\xE9t\xE9"), fffd + "t" + fffd},
+        {"\xFF\xFE<\0a\0 \0b\0=\0'\0\x00\xDC'\0>\0\x00\xDC<\0/\0a\0>\0"s, fffd},
+        // Nothing, or nothing known, is named.
+        {"<a b='\xFF\xC3'>\xFF\xC3</a>", fffd + fffd},
+        {"<a b='\xF0\x9F\x98'>\xF0\x9F\x98</a>", fffd},
+        {"<a b='caf\xE9'>caf\xE9</a>", "caf" + fffd},
+        {declared("x-no-such-charset", "\xD0\x9F\xFF"), "П" + fffd},
+        {declared("windows-1251//IGNORE", "\xD0\x9F"), "П"},
+    };
+    for (const auto& [document, text] : cases) {
+        SCOPED_TRACE(testing::PrintToString(document));
+        const auto root = decodeXml(document);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->text, text);
+        EXPECT_EQ(attributeOf(root->attributes, "b"), text);
     }
 }
 

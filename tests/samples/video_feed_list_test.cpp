@@ -81,6 +81,20 @@ TEST_F(VideoFeedListTest, ListsTitlesAndDatesAndOpensTheOverlayThatItsParamsName
     EXPECT_THAT(file("story.html", Folder::Temporary), testing::HasSubstr(shorter + "é"));
 }
 
+TEST_F(VideoFeedListTest, ShowsAFeedOfAnotherCharsetInItsOwnLetters) {
+    enter({.feedURL = kFeedUrl, .displayMode = "webpage"});
+    answer("<?xml version='1.0' encoding='windows-1251'?>" +
+           feedOf(entry("\xD2\xE8\xF0\xE0\xE6 \xB9 5",
+                        "<content>\xD1\xF7\xE0\xF1\xF2\xEB\xE8\xE2\xEE!</content>")));
+    tap("Тираж № 5");
+    settle();
+    EXPECT_EQ(overlay(), "webpage");
+    EXPECT_TRUE(shows("Тираж № 5"));
+    EXPECT_THAT(
+        file("story.html", Folder::Temporary),
+        testing::AllOf(testing::HasSubstr("<h1>Тираж № 5</h1>"), testing::HasSubstr("Счастливо!")));
+}
+
 TEST_F(VideoFeedListTest, ProbesTheServiceUnlessAnotherSiteIsConfigured) {
     enter();
     EXPECT_THAT(network().probes(), ElementsAre("results.example:443"));
