@@ -90,6 +90,8 @@ public:
         return std::make_shared<QtPicture>(std::move(image), size, scale_);
     }
 
+    void addEveryFont() { typesetter_.addEveryFont(); }
+
     std::string encodePng(const Picture& picture) override {
         QBuffer buffer;
         static_cast<const QtPicture&>(picture).image().save(&buffer, "png");
@@ -107,6 +109,10 @@ private:
 
 std::unique_ptr<Graphics> makeQtGraphics(fs::path resources, double scale) {
     return std::make_unique<QtGraphics>(std::move(resources), scale);
+}
+
+void addEveryFont(Graphics& graphics) {
+    static_cast<QtGraphics&>(graphics).addEveryFont();
 }
 
 }  // namespace drawpulse

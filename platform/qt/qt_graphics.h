@@ -11,4 +11,9 @@ namespace drawpulse {
 /// fonts of the folder `resources`. Needs a `Host` or a `Headless`.
 std::unique_ptr<Graphics> makeQtGraphics(std::filesystem::path resources, double scale);
 
+/// Adds every font of the resource folder to the process's list of fonts, which otherwise grows as
+/// the fonts are first used. The web engine's threads read that list without a lock, so it must
+/// be complete before they run. `graphics` is one that `makeQtGraphics` made.
+void addEveryFont(Graphics& graphics);
+
 }  // namespace drawpulse

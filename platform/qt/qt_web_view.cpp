@@ -4,6 +4,7 @@
 #include <QLibrary>
 
 #include "platform/display/stage.h"
+#include "platform/qt/qt_graphics.h"
 #include "platform/qt/web_engine/web_page.h"
 
 namespace drawpulse {
@@ -24,6 +25,7 @@ std::unique_ptr<QWidget> makePage(const WebPageOptions& options) {
 QtWebView::QtWebView(Stage& stage, const Options& options, std::optional<std::string> localPage)
     : WebView(stage, options) {
     blockInput();
+    addEveryFont(stage.graphics());
     const double scale = stage.screen().scale;
     auto page =
         makePage({.address = options.address,

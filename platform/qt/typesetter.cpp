@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include <fontconfig/fontconfig.h>
+
 #include "platform/qt/resource_folder.h"
 
 namespace drawpulse {
@@ -64,6 +66,23 @@ std::optional<QFont> loadFont(const std::filesystem::path& file) {
     QFont font(families.first());
     font.setStyleName(QRawFont(path, kShapingSize).styleName());
     return font;
+}
+
+/// Gives Qt a font set-up of the faces of `folder` alone, which stand in for whatever glyphs the
+/// app's own fonts lack; Qt adds those fonts as they are first used. Reading the system's set-up,
+/// and its index of every font of the system, would take longer than all the rest of the start.
+/// It is the process's, so it is made once, before Qt first asks for it. The web engine makes a
+/// set-up of its own, so its pages keep the system's fonts.
+void useFallbackFaces(const std::filesystem::path& folder) {
+    static const bool made = [&folder] {
+        FcConfig* config = FcConfigCreate();
+        if (!config) return false;
+        const std::string path = folder.string();
+        FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(path.c_str()));
+        // Kept to the end of the process.
+        return FcConfigSetCurrent(config) == FcTrue;
+    }();
+    static_cast<void>(made);
 }
 
 /// How much of the room that a line leaves lies before it.
@@ -156,11 +175,13 @@ ShapedText Shaper::shapeAfresh(const ShapingKey& key) {
 
 Typesetter::Typesetter(std::filesystem::path resources)
     : resources_(std::move(resources)), glyphs_(std::make_shared<GlyphPainter>()) {
-    // All now: the web engine's threads go through the process's list of fonts without a lock, so
-    // it must not grow once they run.
+    useFallbackFaces(resources_ / "fonts" / "fallback");
+}
+
+void Typesetter::addEveryFont() {
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(resources_ / "fonts", error)) {
-        face("fonts/" + file.path().filename().string());
+        if (file.is_regular_file(error)) face("fonts/" + file.path().filename().string());
     }
 }
 

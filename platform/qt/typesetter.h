@@ -90,12 +90,15 @@ private:
     mutable std::optional<ShapedText> shaped_;
 };
 
-/// Lays texts out in the fonts of the resource folder.
+/// Lays texts out in the fonts of the resource folder, each added to the process's list of fonts
+/// when it is first used.
 class Typesetter {
 public:
     explicit Typesetter(std::filesystem::path resources);
 
     std::shared_ptr<const TextLayout> layOut(std::string_view text, const TextStyle& style);
+    /// Adds those that are not yet added.
+    void addEveryFont();
 
 private:
     const Face& face(const std::string& name);

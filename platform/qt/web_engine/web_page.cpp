@@ -10,9 +10,11 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <map>
 #include <memory>
 #include <mutex>
 
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 namespace drawpulse {
@@ -29,11 +31,55 @@ constexpr const char* kLocalPolicy =
     R"(frame-src https:; img-src http: https: data:; media-src http: https:; )"
     R"(style-src 'unsafe-inline' https:; font-src https: data:; form-action 'none'">)";
 
+using FontFamilies = std::map<QWebEngineSettings::FontFamily, QString>;
+
+/// The family that the font set-up gives for a generic one, such as "serif".
+QString familyFor(FcConfig* config, const char* generic) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(generic));
+    if (!pattern) return {};
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcChar8* name = nullptr;
+    QString family;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
+        family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+    }
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return family;
+}
+
+/// The app draws its own texts from a font set-up of its fonts and their fallback faces alone.
+/// Pages are drawn in the system's fonts, as in a browser: the process takes the system's set-up
+/// before the engine starts, and the engine, which would ask the app's for its generic families,
+/// is told the system's.
+FontFamilies takeSystemFonts() {
+    FcConfig* system = FcInitLoadConfigAndFonts();
+    if (!system || !FcConfigSetCurrent(system)) return {};
+    const QString serif = familyFor(system, "serif");
+    // As the engine's own choice would be, had the app kept the system's set-up.
+    return {{QWebEngineSettings::StandardFont, serif},
+            {QWebEngineSettings::SerifFont, serif},
+            {QWebEngineSettings::PictographFont, serif},
+            {QWebEngineSettings::SansSerifFont, familyFor(system, "sans-serif")},
+            {QWebEngineSettings::FixedFont, familyFor(system, "monospace")},
+            {QWebEngineSettings::CursiveFont, familyFor(system, "cursive")},
+            {QWebEngineSettings::FantasyFont, familyFor(system, "fantasy")}};
+}
+
+const FontFamilies& systemFontFamilies() {
+    static const FontFamilies families = takeSystemFonts();
+    return families;
+}
+
 void prepareEngine() {
     // The engine refuses to run as root inside its sandbox.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     QWebEngineUrlScheme::registerScheme(QWebEngineUrlScheme(kLocalScheme));
+    systemFontFamilies();
 }
 
 class LocalPageServer : public QWebEngineUrlSchemeHandler {
@@ -58,6 +104,9 @@ public:
     Page(QWebEngineProfile& profile, std::function<void(const std::string&)> onRequest)
         : QWebEnginePage(&profile), onRequest_(std::move(onRequest)) {
         settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+        for (const auto& [generic, family] : systemFontFamilies()) {
+            if (!family.isEmpty()) settings()->setFontFamily(generic, family);
+        }
         connect(this, &Page::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
             if (request.isUserInitiated()) load(request.requestedUrl());
         });

@@ -197,6 +197,25 @@ TEST(QtGraphics, TellsFacesApartAndFallsBack) {
     }
 }
 
+TEST(QtGraphics, DrawsWhatTheAppsFontsLackFromAFallbackFace) {
+    const auto graphics = graphicsAt(2);
+    // No face has this character, so it shows what a missing glyph looks like.
+    constexpr const char* kNowhere = "\U0010FFFD";
+    const auto ink = [&](const char* font, const std::string& text) {
+        return inkOf(*graphics, text, {.font = font, .size = 30});
+    };
+    for (const char* font : {"fonts/BebasNeueRegular.ttf", "fonts/BebasNeueBold.ttf",
+                             "fonts/PragatiNarrow-Regular.ttf", kSystemFont, kSystemBoldFont}) {
+        const auto missing = ink(font, std::string(3, ' ') + kNowhere);
+        for (const char* letter : {"Ж", "д", "Ω", "λ", "😀", "✓"}) {
+            SCOPED_TRACE(std::string(font) + " " + letter);
+            const auto drawn = ink(font, std::string("No ") + letter);
+            EXPECT_NE(drawn, ink(font, std::string("No ") + kNowhere));
+            EXPECT_GT(drawn.second, ink(font, "No ").second + missing.second / 4);
+        }
+    }
+}
+
 TEST(QtGraphics, BreaksAndAlignsLines) {
     const auto graphics = graphicsAt(1);
     const auto size = [&](std::string_view text, std::optional<double> width = {}) {

@@ -61,6 +61,29 @@ TEST_F(WebViewTest, ShowsAPageScrollsItAndFollowsItsLinks) {
     EXPECT_THAT(requests, ElementsAre(origin + "/", origin + "/next", "mailto:a@b.example"));
 }
 
+TEST_F(WebViewTest, APageHasTheSystemsFacesForEachGenericFamily) {
+    httplib::Server server;
+    addPage(server, "/", R"(<body style="margin: 0">
+        <span id="serif" style="font: 40px serif">Quality 123</span><br>
+        <span id="sans" style="font: 40px sans-serif">Quality 123</span><br>
+        <span id="mono" style="font: 40px monospace">Quality 123</span>
+        <script>
+          const width = id => document.getElementById(id).getBoundingClientRect().width;
+          const apart = width("serif") != width("sans") && width("mono") != width("sans");
+          document.body.style.background = apart ? "lime" : "red";
+        </script>)");
+    const Listening site(server);
+
+    open({.address = site.url("") + "/"});
+    Color seen;
+    ASSERT_TRUE(phone.eventually([&] {
+        phone.paint();
+        seen = phone.colorAt({150, 385});
+        return looksLike(seen, kGreen) || looksLike(seen, kRed);
+    }));
+    EXPECT_TRUE(looksLike(seen, kGreen)) << "serif, sans-serif and monospace are drawn alike";
+}
+
 TEST_F(WebViewTest, ALocalPageRunsNoScriptAndReadsNoFileButItsPlayerWorks) {
     std::atomic<bool> scriptRan = false;
     const auto server = serverWithSelfSignedCertificate();
