@@ -144,11 +144,12 @@ Figures measureFrames() {
     Figures figures;
     const auto add = [&](const char* what, const Times& times, const char* medianGoal) {
         figures.push_back(compare(what, median(times), copy, medianGoal));
-        figures.push_back(compare("  99th percentile", percentile(times, 99), copy, "ratio 25"));
+        figures.push_back(compare("  99th percentile", percentile(times, 99), copy, "ratio 8"));
     };
-    add("a frame of scrolling: median", scroll, "ratio 6");
-    add("a frame of the menu's slide: median", slide, "ratio 25");
-    add("a frame of the payouts' fade: median", fade, "ratio 25");
+    add("a frame of scrolling: median", scroll, "ratio 3");
+    // What an animation must not do is miss a frame now and then, so only its tail has a goal.
+    add("a frame of the menu's slide: median", slide, "");
+    add("a frame of the payouts' fade: median", fade, "");
     return figures;
 }
 

@@ -81,8 +81,8 @@ Figures measureLaunch() {
         first.push_back(timeToFirstFrame(appCommand(service, noData)));
     }
     const Baseline<Duration> baseline{median(empty), kEmptyWindow};
-    return {compare("launch to first frame", median(usual), baseline, "ratio 1.3"),
-            compare("  on the very first start", median(first), baseline, "ratio 1.3")};
+    return {compare("launch to first frame", median(usual), baseline, "ratio 1.2"),
+            compare("  on the very first start", median(first), baseline, "ratio 1.2")};
 }
 
 Figures measureRest() {
