@@ -178,10 +178,14 @@ Figures measureLists() {
             driver.timeScrolling(list->frames);
         }
     }
-    return {compare("filling a list: 100 draws", median(hundred.fills),
-                    {Phone::kFrameTime, "one frame"}, "ratio 1"),
-            compare("  10,000 draws", median(tenThousand.fills),
-                    {median(thousand.fills), "1,000 draws"}, "ratio 12"),
+    const Duration hundredFill = median(hundred.fills);
+    const Duration thousandFill = median(thousand.fills);
+    return {compare("filling a list: 100 draws", hundredFill, {Phone::kFrameTime, "one frame"},
+                    "ratio 1"),
+            compare("  the same fill", hundredFill, timeOfCopy(), "ratio 15"),
+            compare("  1,000 draws", thousandFill, {hundredFill, "100 draws"}, "ratio 10"),
+            compare("  10,000 draws", median(tenThousand.fills), {thousandFill, "1,000 draws"},
+                    "ratio 10"),
             compare("  a frame of scrolling them", median(tenThousand.frames),
                     {median(hundred.frames), "100 draws"}, "ratio 1")};
 }
