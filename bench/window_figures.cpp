@@ -14,8 +14,9 @@ using Command = std::vector<std::string>;
 
 constexpr const char* kEmptyWindow = "an empty window";
 
-Command appCommand(const sample_service::Server& service, const TemporaryFolder& data) {
-    return {DRAWPULSE_APP, "--service", service.url(), "--data-dir", data.path(), "--scale", "1"};
+Command appCommand(const sample_service::Server& service, const TemporaryFolder& data,
+                   const char* scale = "1") {
+    return {DRAWPULSE_APP, "--service", service.url(), "--data-dir", data.path(), "--scale", scale};
 }
 
 void awaitFirstFrame(Process& process) {
@@ -92,14 +93,16 @@ Figures measureRest() {
 
     const Rest app = watchRest(appCommand(service, data));
     const Rest empty = watchRest({DRAWPULSE_EMPTY_WINDOW});
+    const Rest atScale3 = watchRest(appCommand(service, data, "3"));
     const auto figure = [&](const char* what, std::string Rest::*value, const char* goal) {
         return Figure{what, app.*value, empty.*value + ", " + kEmptyWindow, "", goal};
     };
-    return {
-        figure("resting on the home page: frames", &Rest::frames, "0"),
-        figure("  share of a core", &Rest::shareOfCore, "1 %"),
-        compare("  resident memory at scale 1", app.memory, {empty.memory, kEmptyWindow}, "60 MiB"),
-        figure("  web engine loaded", &Rest::webEngine, "no")};
+    const Baseline<Memory> emptyMemory{empty.memory, kEmptyWindow};
+    return {figure("resting on the home page: frames", &Rest::frames, "0"),
+            figure("  share of a core", &Rest::shareOfCore, "1 %"),
+            compare("  resident memory at scale 1", app.memory, emptyMemory, "60 MiB"),
+            compare("  resident memory at scale 3", atScale3.memory, emptyMemory, "60 MiB"),
+            figure("  web engine loaded", &Rest::webEngine, "no")};
 }
 
 }  // namespace drawpulse::bench
