@@ -71,14 +71,17 @@ std::optional<QFont> loadFont(const std::filesystem::path& file) {
 /// Gives Qt a font set-up of the faces of `folder` alone, which stand in for whatever glyphs the
 /// app's own fonts lack; Qt adds those fonts as they are first used. Reading the system's set-up,
 /// and its index of every font of the system, would take longer than all the rest of the start.
-/// It is the process's, so it is made once, before Qt first asks for it. The web engine makes a
-/// set-up of its own, so its pages keep the system's fonts.
+/// It is the process's, so it is made once, before Qt first asks for it. The web engine's pages
+/// are drawn in the system's set-up, which the process takes before the engine starts.
 void useFallbackFaces(const std::filesystem::path& folder) {
     static const bool made = [&folder] {
         FcConfig* config = FcConfigCreate();
         if (!config) return false;
-        const std::string path = folder.string();
-        FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(path.c_str()));
+        std::error_code error;
+        for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+            const std::string path = file.path().string();
+            FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()));
+        }
         // Kept to the end of the process.
         return FcConfigSetCurrent(config) == FcTrue;
     }();
