@@ -13,6 +13,7 @@ constexpr double kLargestDrawn = 8000;
 
 constexpr qsizetype kFacesKept = 48;
 constexpr qsizetype kGlyphBytesKept = 6 << 20;
+constexpr qsizetype kCoverageBytesKept = 2 << 20;
 
 /// The glyphs that may show on the painter's device, their places scaled by `zoom`.
 QGlyphRun inView(const QPainter& painter, const QGlyphRun& run, double zoom) {
@@ -38,7 +39,8 @@ QGlyphRun inView(const QPainter& painter, const QGlyphRun& run, double zoom) {
 
 }  // namespace
 
-GlyphPainter::GlyphPainter() : faces_(kFacesKept), largeGlyphs_(kGlyphBytesKept) {}
+GlyphPainter::GlyphPainter()
+    : faces_(kFacesKept), coverage_(kCoverageBytesKept), largeGlyphs_(kGlyphBytesKept) {}
 
 void GlyphPainter::draw(QPainter& painter, const QGlyphRun& run, double zoom) {
     const double pixelSize = run.rawFont().pixelSize() * zoom;
@@ -72,17 +74,32 @@ void GlyphPainter::stamp(QPainter& painter, const QGlyphRun& run) {
     painter.resetTransform();
     painter.setOpacity(color.alphaF());
     for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph) {
-        const QImage image = imageOf({run.rawFont(), indexes[glyph], color.rgb()});
+        const QImage image = imageOf({{run.rawFont(), indexes[glyph]}, color.rgb()});
         painter.drawImage(placement.map(places[glyph]).toPoint() + image.offset(), image);
     }
     painter.restore();
 }
 
-QImage GlyphPainter::imageOf(const Glyph& glyph) {
-    if (const QImage* known = largeGlyphs_.object(glyph)) return *known;
+QImage GlyphPainter::imageOf(const ColoredGlyph& colored) {
+    if (const QImage* known = largeGlyphs_.object(colored)) return *known;
+    const QImage coverage = coverageOf(colored.glyph);
+    QImage image(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    image.setOffset(coverage.offset());
+    image.fill(QColor(colored.color));
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(0, 0, coverage);
+    }
+    largeGlyphs_.insert(colored, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QImage GlyphPainter::coverageOf(const Glyph& glyph) {
+    if (const QImage* known = coverage_.object(glyph)) return *known;
     const QPainterPath outline = glyph.face.pathForGlyph(glyph.index);
     const QRect box = outline.controlPointRect().toAlignedRect().adjusted(0, 0, 1, 1);
-    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(box.size(), QImage::Format_Alpha8);
     image.setOffset(box.topLeft());
     image.fill(Qt::transparent);
     {
@@ -90,9 +107,9 @@ QImage GlyphPainter::imageOf(const Glyph& glyph) {
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath placed = outline.translated(-box.topLeft());
         placed.setFillRule(Qt::WindingFill);
-        painter.fillPath(placed, QColor(glyph.color));
+        painter.fillPath(placed, Qt::black);
     }
-    largeGlyphs_.insert(glyph, new QImage(image), image.sizeInBytes());
+    coverage_.insert(glyph, new QImage(image), image.sizeInBytes());
     return image;
 }
 

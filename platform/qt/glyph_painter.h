@@ -19,22 +19,34 @@ private:
     struct Glyph {
         QRawFont face;
         quint32 index;
-        QRgb color;
 
         bool operator==(const Glyph&) const = default;
         friend std::size_t qHash(const Glyph& glyph, std::size_t seed) {
-            return qHashMulti(seed, glyph.face, glyph.index, glyph.color);
+            return qHashMulti(seed, glyph.face, glyph.index);
+        }
+    };
+    struct ColoredGlyph {
+        Glyph glyph;
+        QRgb color;
+
+        bool operator==(const ColoredGlyph&) const = default;
+        friend std::size_t qHash(const ColoredGlyph& colored, std::size_t seed) {
+            return qHashMulti(seed, colored.glyph.face, colored.glyph.index, colored.color);
         }
     };
 
     QRawFont sized(const QRawFont& face, double pixelSize);
     void stamp(QPainter& painter, const QGlyphRun& run);
     /// Its offset is that of its corner from the glyph's place.
-    QImage imageOf(const Glyph& glyph);
+    QImage imageOf(const ColoredGlyph& colored);
+    /// How much of each pixel the glyph covers. Tracing the outline is the dear part, and an
+    /// embossed text draws each glyph in three colours.
+    QImage coverageOf(const Glyph& glyph);
 
     /// Within each of these, Qt keeps the pixels of small glyphs itself.
     QCache<std::pair<QRawFont, double>, QRawFont> faces_;
-    QCache<Glyph, QImage> largeGlyphs_;
+    QCache<Glyph, QImage> coverage_;
+    QCache<ColoredGlyph, QImage> largeGlyphs_;
 };
 
 }  // namespace drawpulse
