@@ -27,7 +27,7 @@ void Row::draw(const PaintContext& context) const {
         // Content may hang out above and below; at the sides the list cuts it off.
         const Rect all = *extent();
         pixelsArea_ = {0, all.y, width, all.height};
-        const bool covered = all.height <= height && std::get<Color>(background_.fill()).a >= 1;
+        const bool covered = all.height <= height && opaqueArea();
         pixels_ = recordChildren(pixelsArea_, covered);
     }
     if (pixels_) {
