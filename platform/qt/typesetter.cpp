@@ -70,8 +70,8 @@ std::optional<QFont> loadFont(const std::filesystem::path& file) {
 
 /// Gives Qt a font set-up of the faces of `folder` alone, which stand in for whatever glyphs the
 /// app's own fonts lack; Qt adds those fonts as they are first used. Reading the system's set-up,
-/// and its index of every font of the system, would take longer than all the rest of the start.
-/// It is the process's, so it is made once, before Qt first asks for it. The web engine's pages
+/// and its index of every font of the system, would be the dearest step of the start. The set-up
+/// is the process's, so it is made once, before Qt first asks for it. The web engine's pages
 /// are drawn in the system's set-up, which the process takes before the engine starts.
 void useFallbackFaces(const std::filesystem::path& folder) {
     static const bool made = [&folder] {
