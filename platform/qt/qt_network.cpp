@@ -36,23 +36,31 @@ bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-/// Where a redirect leads, if the app would go there by itself.
-std::optional<QUrl> safeTarget(const QNetworkReply& reply) {
+/// Where a redirect leads.
+std::optional<QUrl> targetOf(const QNetworkReply& reply) {
     const QUrl location = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     if (location.isEmpty()) return std::nullopt;
-    const QUrl target = reply.url().resolved(location);
-    const auto url = parseUrl(target.toString(QUrl::FullyEncoded).toStdString());
-    return url && isSecureOrLocal(*url) ? std::optional(target) : std::nullopt;
+    return reply.url().resolved(location);
 }
 
 /// Qt's own defaults see to it that certificates are verified and that loopback takes no proxy.
-/// Redirects are followed here, so that one that leads elsewhere ends the download before
-/// anything is looked up or sent.
+/// Each address, the first and those of redirects, must be one that the app would go to by
+/// itself, or the download ends before anything is looked up or sent.
 void download(QNetworkAccessManager& manager, const QUrl& url, NetworkLimits limits,
               const Network::Completion& done, int redirectsLeft = kMostRedirects) {
-    if (url.scheme() != u"http" && url.scheme() != u"https") return done(std::nullopt);
+    const auto parsed = parseUrl(url.toString(QUrl::FullyEncoded).toStdString());
+    if (!parsed || !isSecureOrLocal(*parsed)) return done(std::nullopt);
 
     QNetworkRequest request(url);
+    if (parsed->host == "localhost") {
+        // Always this machine, so no resolver is asked; the server still hears the name.
+        QUrl direct = url;
+        direct.setHost("127.0.0.1");
+        request.setUrl(direct);
+        const QString port = url.port() < 0 ? "" : ":" + QString::number(url.port());
+        request.setRawHeader("Host", ("localhost" + port).toUtf8());
+        request.setPeerVerifyName("localhost");
+    }
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(limits.stall.count()));
@@ -72,7 +80,7 @@ void download(QNetworkAccessManager& manager, const QUrl& url, NetworkLimits lim
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool whole = reply->error() == QNetworkReply::NoError && readWithinLimit();
         if (whole && isRedirect(status)) {
-            const auto target = redirectsLeft > 0 ? safeTarget(*reply) : std::nullopt;
+            const auto target = redirectsLeft > 0 ? targetOf(*reply) : std::nullopt;
             if (!target) return done(std::nullopt);
             return download(manager, *target, limits, done, redirectsLeft - 1);
         }

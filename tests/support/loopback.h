@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include <httplib.h>
-#include <net/if.h>
-#include <sched.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace drawpulse {
 
@@ -38,22 +32,6 @@ private:
     int port_;
     std::thread thread_;
 };
-
-/// Moves the calling thread, and every thread that it starts from now on, into a network of its
-/// own that holds only loopback, so that nothing it sends can leave the machine. That takes root;
-/// tells whether it worked.
-inline bool isolateOnLoopback() {
-    if (unshare(CLONE_NEWNET) != 0) return false;
-    // A new network starts with its loopback down.
-    const int handle = socket(AF_INET, SOCK_DGRAM, 0);
-    ifreq loopback{};
-    std::snprintf(loopback.ifr_name, sizeof loopback.ifr_name, "lo");
-    bool up = handle >= 0 && ioctl(handle, SIOCGIFFLAGS, &loopback) == 0;
-    loopback.ifr_flags = static_cast<short>(loopback.ifr_flags | IFF_UP);
-    up = up && ioctl(handle, SIOCSIFFLAGS, &loopback) == 0;
-    if (handle >= 0) close(handle);
-    return up;
-}
 
 inline std::unique_ptr<httplib::Server> serverWithSelfSignedCertificate() {
     const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);

@@ -10,6 +10,7 @@
 #include "platform/downloads.h"
 #include "platform/qt/headless.h"
 #include "tests/support/loopback.h"
+#include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
 
 namespace drawpulse {
@@ -184,8 +185,9 @@ TEST_F(QtNetwork, ADownloadThatFailsInAnyWayLeavesTheEarlierFileAlone) {
     EXPECT_EQ(files.read("results.rss", Folder::Caches), std::string(3, '\0'));
 }
 
-TEST_F(QtNetwork, FollowsARedirectOnlyWhereTheAppWouldGoByItself) {
-    if (!isolateOnLoopback()) GTEST_SKIP() << "needs a network of its own, which takes root";
+TEST_F(QtNetwork, GoesOnlyWhereTheAppWouldGoByItselfAndLooksNothingUp) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    const NameServer names;
     std::atomic<int> requests = 0;
     server.Get("/good", [&requests](const auto&, Response& response) {
         ++requests;
@@ -196,12 +198,9 @@ TEST_F(QtNetwork, FollowsARedirectOnlyWhereTheAppWouldGoByItself) {
     Phone phone({.network = network.get()});
     const LifetimeOwner page;
     Files& files = phone.platform().files;
-    const auto redirectTo = [&](const std::string& target) {
-        return Request{service.url("/redirect"), {{"to", target}}};
-    };
-    const auto fetch = [&](const Request& request) {
+    const auto fetch = [&](const std::string& address) {
         std::optional<Outcome> outcome;
-        phone.platform().downloads.fetch(request, "results.rss", page.lifetime(),
+        phone.platform().downloads.fetch({address}, "results.rss", page.lifetime(),
                                          [&outcome](Outcome arrived) { outcome = arrived; });
         while (!outcome) {
             Headless::processEvents(20ms);
@@ -209,27 +208,37 @@ TEST_F(QtNetwork, FollowsARedirectOnlyWhereTheAppWouldGoByItself) {
         }
         return *outcome;
     };
+    const auto redirectTo = [&](const std::string& target) {
+        return Request{service.url("/redirect"), {{"to", target}}}.address();
+    };
 
+    // There is no hosts file here, so only the app itself can know "localhost".
     const std::string port = std::to_string(service.port());
-    for (const std::string& target :
-         Words{service.url("/good"), "http://localhost:" + port + "/good", "/good"}) {
+    const std::string local = "http://localhost:" + port + "/good";
+    int expected = 0;
+    for (const std::string& address :
+         Words{service.url("/good"), local, redirectTo(service.url("/good")), redirectTo(local),
+               redirectTo("/good"), redirectTo(service.url("/redirect?to=" + local))}) {
         files.remove("results.rss", Folder::Caches);
-        EXPECT_EQ(fetch(redirectTo(target)), Outcome::Arrived) << target;
-        EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << target;
+        EXPECT_EQ(fetch(address), Outcome::Arrived) << address;
+        EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << address;
+        EXPECT_EQ(requests, ++expected) << address;
     }
-    ASSERT_EQ(requests, 3);
 
-    // Linux takes 0.0.0.0 to this machine, so a request that went there would reach `service`.
-    for (const std::string& target :
-         Words{"http://0.0.0.0:" + port + "/good", "http://192.0.2.1/good",
-               "http://[2001:db8::1]/good", "ftp://127.0.0.1:" + port + "/good"}) {
-        EXPECT_EQ(fetch(redirectTo(target)), Outcome::Failed) << target;
-        EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << target;
-        EXPECT_EQ(requests, 3) << target;
+    // Linux takes 0.0.0.0 and ::ffff:127.0.0.1 to this machine, so a request that went there
+    // would reach `service`.
+    for (const std::string& refused :
+         Words{"http://0.0.0.0:" + port + "/good", "http://[::ffff:127.0.0.1]:" + port + "/good",
+               "http://192.0.2.20/good", "http://[2001:db8::85]/good", "http://3221226068/good",
+               "http://results.example:" + port + "/good", "http://127.0.0.1.example/good",
+               "ftp://127.0.0.1:" + port + "/good"}) {
+        for (const std::string& address : Words{refused, redirectTo(refused)}) {
+            EXPECT_EQ(fetch(address), Outcome::Failed) << address;
+            EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << address;
+            EXPECT_EQ(requests, expected) << address;
+        }
     }
-    EXPECT_EQ(fetch(redirectTo(service.url("/redirect?to=http://0.0.0.0:" + port + "/good"))),
-              Outcome::Failed);
-    EXPECT_EQ(requests, 3);
+    EXPECT_EQ(names.questions(), 0);
 }
 
 TEST_F(QtNetwork, TakesNoProxyToLoopback) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+// Tests of what the app sends where, run where nothing can leave the machine.
+
+namespace drawpulse {
+
+enum class LoopbackOnly {
+    /// This process is the child: the test goes on.
+    Here,
+    /// The test ran in a child process, and passed or failed there.
+    Passed,
+    Failed,
+    /// No network of its own can be made, which takes root.
+    Unavailable,
+};
+
+/// Runs the test of this name again, alone, in a child process inside a network that holds only
+/// loopback and with no hosts file, name service switch or name server set: nothing that it sends
+/// can leave the machine, and whatever it looks up goes to 127.0.0.1 port 53. The calling process
+/// stays where it was.
+LoopbackOnly runOnLoopbackOnly(const std::string& testName);
+
+/// Runs the calling test afresh on loopback alone, or skips it where that cannot be.
+#define DRAWPULSE_ON_LOOPBACK_ONLY()                                                        \
+    do {                                                                                    \
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();         \
+        switch (::drawpulse::runOnLoopbackOnly(std::string(test->test_suite_name()) + "." + \
+                                               test->name())) {                             \
+            case ::drawpulse::LoopbackOnly::Unavailable:                                    \
+                GTEST_SKIP() << "needs a network of its own, which takes root";             \
+            case ::drawpulse::LoopbackOnly::Failed:                                         \
+                FAIL() << "failed on loopback only, as printed above";                      \
+            case ::drawpulse::LoopbackOnly::Passed:                                         \
+                return;                                                                     \
+            case ::drawpulse::LoopbackOnly::Here:                                           \
+                break;                                                                      \
+        }                                                                                   \
+    } while (false)
+
+/// The name server on loopback, inside `runOnLoopbackOnly`. It answers every question that no
+/// such name exists, and counts them.
+class NameServer {
+public:
+    NameServer();
+    ~NameServer();
+    NameServer(const NameServer&) = delete;
+    NameServer& operator=(const NameServer&) = delete;
+
+    int questions() const { return questions_; }
+
+private:
+    int socket_;
+    std::atomic<int> questions_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace drawpulse
