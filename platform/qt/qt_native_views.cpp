@@ -33,7 +33,7 @@ QtNativeViews::QtNativeViews(const Device& device, std::filesystem::path tempora
 WebView& QtNativeViews::addWebView(Group& parent, const WebView::Options& options) {
     std::optional<std::string> localPage;
     if (!options.file.empty()) localPage = readPage(temporaryFolder_, options.file);
-    return parent.add<QtWebView>(options, std::move(localPage));
+    return parent.add<QtWebView>(options, std::move(localPage), temporaryFolder_);
 }
 
 TextField& QtNativeViews::addTextField(Group& parent, const TextField::Options& options) {

@@ -6,6 +6,7 @@
 #include "platform/display/stage.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/web_engine/web_page.h"
+#include "platform/url.h"
 
 namespace drawpulse {
 namespace {
@@ -20,18 +21,31 @@ std::unique_ptr<QWidget> makePage(const WebPageOptions& options) {
     return std::unique_ptr<QWidget>(make ? make(options) : nullptr);
 }
 
+/// The downloads' rule, with a web socket taken as the page that it upgrades.
+bool mayConnect(const std::string& address) {
+    auto url = parseUrl(address);
+    if (!url) return false;
+    if (url->scheme == "ws") url->scheme = "http";
+    if (url->scheme == "wss") url->scheme = "https";
+    return isSecureOrLocal(*url);
+}
+
 }  // namespace
 
-QtWebView::QtWebView(Stage& stage, const Options& options, std::optional<std::string> localPage)
+QtWebView::QtWebView(Stage& stage, const Options& options, std::optional<std::string> localPage,
+                     const std::filesystem::path& temporaryFolder)
     : WebView(stage, options) {
     blockInput();
     addEveryFont(stage.graphics());
     const double scale = stage.screen().scale;
-    auto page =
-        makePage({.address = options.address,
-                  .localPage = std::move(localPage),
-                  .scale = scale,
-                  .onRequest = [this](const std::string& address) { reportRequest(address); }});
+    auto page = makePage({.address = options.address,
+                          .localPage = std::move(localPage),
+                          .scale = scale,
+                          .temporaryFolder = temporaryFolder.string(),
+                          .mayConnect = mayConnect,
+                          .onRequest = [this](const std::string& address, bool isTapped) {
+                              reportRequest({.address = address, .isTapped = isTapped});
+                          }});
     if (!page) return;
 
     const double zoom = scale / page->devicePixelRatioF();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "platform/qt/offscreen_widget.h"
@@ -11,8 +12,10 @@ namespace drawpulse {
 /// engine's module cannot be loaded, the view says so.
 class QtWebView : public WebView {
 public:
-    /// `localPage` is the content of the options' file.
-    QtWebView(Stage& stage, const Options& options, std::optional<std::string> localPage);
+    /// `localPage` is the content of the options' file. The engine writes what it must into
+    /// `temporaryFolder`.
+    QtWebView(Stage& stage, const Options& options, std::optional<std::string> localPage,
+              const std::filesystem::path& temporaryFolder);
 
 private:
     void drawContent(Canvas& canvas) const override;

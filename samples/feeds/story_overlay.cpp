@@ -57,12 +57,13 @@ void StoryOverlay::writePage() const {
     }
 }
 
-void StoryOverlay::webListener(const std::string& address) const {
-    // Every https address stays in the web view, and so the video site's player does.
-    const std::string scheme = schemeOf(address);
-    if (scheme != "http" && scheme != "mailto") return;
-    app_.console.print("url: " + address);
-    app_.platform.system.openUrl(address);
+void StoryOverlay::webListener(const WebRequest& request) const {
+    // Only a person's tap takes a story elsewhere. Every https address stays in the web view, and
+    // so the video site's player does.
+    const std::string scheme = schemeOf(request.address);
+    if (!request.isTapped || (scheme != "http" && scheme != "mailto")) return;
+    app_.console.print("url: " + request.address);
+    app_.platform.system.openUrl(request.address);
 }
 
 void StoryOverlay::viewInBrowser() const {

@@ -41,7 +41,7 @@ private:
     void hide(Phase phase) override;
 
     void writePage() const;
-    void webListener(const std::string& address) const;
+    void webListener(const WebRequest& request) const;
     void viewInBrowser() const;
 
     App& app_;

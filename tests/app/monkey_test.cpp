@@ -209,7 +209,8 @@ void Monkey::typeIntoField() {
 
 void Monkey::followLink() {
     for (RecordingWebView* view : findAll<RecordingWebView>()) {
-        view->reportRequest(chance_.oneIn(2) ? "http://site.example" : oddText(chance_));
+        const std::string address = chance_.oneIn(2) ? "http://site.example" : oddText(chance_);
+        view->reportRequest({.address = address, .isTapped = chance_.oneIn(2)});
     }
     frame();
 }

@@ -6,6 +6,7 @@
 #include "shell/params.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/loopback.h"
+#include "tests/support/loopback_only.h"
 
 namespace drawpulse {
 namespace {
@@ -81,13 +82,14 @@ TEST_F(StoryOverlayTest, OnlyTheVideoViewerFramesThePlayerAndOnlyForAVideo) {
     EXPECT_THAT(storyFile(), Not(HasSubstr("<iframe")));
 }
 
-TEST_F(StoryOverlayTest, HandsOnlyPlainWebAndMailAddressesToTheBrowser) {
+TEST_F(StoryOverlayTest, HandsOnlyTappedPlainWebAndMailAddressesToTheBrowser) {
     open("videoviewer", {});
     for (const char* address :
          {"https://videos.example/embed/abc_DEF-123", "https://a.example/?to=http://b.example",
           "file:///mailto:", "http://a.example/?from=https://videos.example",
           "mailto:a@b.example"}) {
-        webView().reportRequest(address);
+        webView().reportRequest({.address = address, .isTapped = true});
+        webView().reportRequest({.address = std::string(address) + "#untapped"});
     }
     frame();
     EXPECT_THAT(openedUrls(),
@@ -164,6 +166,84 @@ TEST(StoryInTheRealWebView, ThePlayerRunsButNoFrameOfTheFeedsOwnLoads) {
              .description = "<iframe src='" + strangeSite.url("/", "https") + "'></iframe>"}});
     EXPECT_TRUE(phone.comesToShow({0, 1, 0}, {195, 150}));
     EXPECT_FALSE(strangerWasAsked);
+}
+
+/// A story lies on a lime block, which is a link in the stories that a person taps.
+std::string onLime(const std::string& html, const std::string& link = "") {
+    const std::string block = "display: block; height: 900px; background: lime";
+    if (link.empty()) return html + "<div style='" + block + "'></div>";
+    return html + "<a " + link + " style='" + block + "'></a>";
+}
+
+TEST(StoryInTheRealWebView, MovesAndOpensNothingUntappedAndFollowsOnlyATappedHttpsLink) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    Site plain;
+    Site secure(serverWithSelfSignedCertificate());
+    const std::string stranger = plain.strangers().front();
+    secure.serve("/page", "<body style='background: blue'>");
+    secure.serve("/blue.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'>"
+                 "<rect width='9' height='9' fill='blue'/></svg>",
+                 "image/svg+xml");
+    const auto refreshTo = [](const std::string& target) {
+        return "<meta http-equiv='refresh' content='0; url=" + target + "'>";
+    };
+    const std::string blueImage = "<img src='" + secure.origin() +
+                                  "/blue.svg' style='display: block; width: 100%; height: 900px'>";
+
+    constexpr Color kLime{0, 1, 0};
+    constexpr Color kBlue{0, 0, 1};
+    const struct {
+        std::string story;
+        bool isTapped;
+        Color shows;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {onLime(refreshTo(plain.origin() + "/refreshed")), false, kLime, {}},
+        {onLime(refreshTo(secure.origin() + "/refreshed")), false, kLime, {}},
+        {onLime(refreshTo(stranger + "/refreshed")), false, kLime, {}},
+        {onLime("<img src='" + stranger + "/picture'>"), false, kLime, {}},
+        {blueImage, false, kBlue, {}},
+        {onLime("", "href='" + plain.origin() + "/tapped'"),
+         true,
+         kLime,
+         {plain.origin() + "/tapped"}},
+        {onLime("", "href='mailto:a@b.example'"), true, kLime, {"mailto:a@b.example"}},
+        {onLime("", "target='_blank' href='" + stranger + "/tapped'"),
+         true,
+         kLime,
+         {stranger + "/tapped"}},
+        {onLime("", "href='" + secure.origin() + "/page'"), true, kBlue, {}},
+        {onLime("", "target='_blank' href='" + secure.origin() + "/page'"), true, kBlue, {}},
+    };
+
+    AppDriver phone({.realWebViews = true});
+    phone.startAtHome();
+    const Point middle{195, 400};
+    for (const auto& each : cases) {
+        const std::size_t openedBefore = phone.openedUrls().size();
+        phone.platform().scenes.hideOverlay();
+        phone.platform().scenes.showOverlay("webpage",
+                                            {.params = FeedItem{.description = each.story}});
+        const Color first = each.isTapped ? kLime : each.shows;
+        ASSERT_TRUE(phone.comesToShow(first, middle)) << each.story;
+        if (each.isTapped) phone.tap(middle);
+        if (!looksLike(each.shows, first)) {
+            EXPECT_TRUE(phone.comesToShow(each.shows, middle)) << each.story;
+        }
+        // Whatever the page would do by itself, it does at once.
+        const auto end = std::chrono::steady_clock::now() + 1500ms;
+        phone.eventually([&] { return std::chrono::steady_clock::now() > end; });
+        phone.paint();
+        EXPECT_TRUE(looksLike(phone.colorAt(middle), each.shows)) << each.story;
+        const std::vector<std::string> opened(phone.openedUrls().begin() + openedBefore,
+                                              phone.openedUrls().end());
+        EXPECT_EQ(opened, each.opened) << each.story;
+    }
+    EXPECT_THAT(plain.askedOf("127.0.0.1"), IsEmpty());
+    EXPECT_THAT(plain.askedOfStrangers(), IsEmpty());
+    EXPECT_THAT(secure.askedOf("127.0.0.1"), AllOf(testing::IsSupersetOf({"/page", "/blue.svg"}),
+                                                   Not(testing::Contains("/refreshed"))));
 }
 
 }  // namespace

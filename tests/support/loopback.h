@@ -1,8 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
@@ -31,6 +36,75 @@ private:
     httplib::Server& server_;
     int port_;
     std::thread thread_;
+};
+
+using Paths = std::set<std::string>;
+
+/// A server on loopback that loopback-only tests reach under addresses that the app refuses,
+/// 0.0.0.0 and ::ffff:127.0.0.1 among them, which Linux takes to this machine. It tells the paths
+/// that were asked for under each name, and serves pages, red where none is given.
+class Site {
+public:
+    /// Serves over https when `server` is an `httplib::SSLServer`.
+    explicit Site(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+        : server_(std::move(server)),
+          scheme_(dynamic_cast<httplib::SSLServer*>(server_.get()) ? "https" : "http") {
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex_);
+            const std::string host = request.get_header_value("Host");
+            asked_[host.substr(0, host.rfind(':'))].insert(request.path);
+            if (request.path == "/redirect") {
+                response.set_redirect(request.get_param_value("to"),
+                                      request.has_param("status")
+                                          ? std::stoi(request.get_param_value("status"))
+                                          : 302);
+            } else if (const auto page = pages_.find(request.path); page != pages_.end()) {
+                response.set_content(page->second.first, page->second.second);
+            } else {
+                response.set_content("<body style='background: red'>", "text/html");
+            }
+        };
+        server_->Get(".*", answer);
+        server_->Post(".*", answer);
+        listening_.emplace(*server_);
+    }
+
+    void serve(const std::string& path, const std::string& body,
+               const std::string& type = "text/html") {
+        const std::lock_guard lock(mutex_);
+        pages_[path] = {body, type};
+    }
+
+    std::string origin(const std::string& host = "127.0.0.1") const {
+        return scheme_ + "://" + host + ":" + std::to_string(listening_->port());
+    }
+    /// Where the app must not go.
+    std::vector<std::string> strangers() const {
+        return {origin("0.0.0.0"), origin("[::ffff:127.0.0.1]"), origin("stranger.example")};
+    }
+    Paths askedOf(const std::string& host) const {
+        const std::lock_guard lock(mutex_);
+        const auto paths = asked_.find(host);
+        return paths == asked_.end() ? Paths{} : paths->second;
+    }
+    /// Every name but this machine's own.
+    Paths askedOfStrangers() const {
+        const std::lock_guard lock(mutex_);
+        Paths paths;
+        for (const auto& [host, asked] : asked_) {
+            if (host != "127.0.0.1" && host != "localhost")
+                paths.insert(asked.begin(), asked.end());
+        }
+        return paths;
+    }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
+    mutable std::mutex mutex_;
+    std::map<std::string, std::pair<std::string, std::string>> pages_;
+    std::map<std::string, Paths> asked_;
+    std::optional<Listening> listening_;
 };
 
 inline std::unique_ptr<httplib::Server> serverWithSelfSignedCertificate() {

@@ -98,9 +98,17 @@ NameServer::NameServer() : socket_(socket(AF_INET, SOCK_DGRAM, 0)) {
             socklen_t fromSize = sizeof from;
             const ssize_t size = recvfrom(socket_, message.data(), message.size(), 0,
                                           reinterpret_cast<sockaddr*>(&from), &fromSize);
-            constexpr ssize_t kHeaderSize = 12;
-            if (size < kHeaderSize) continue;
-            ++questions_;
+            constexpr std::size_t kHeaderSize = 12;
+            if (size < static_cast<ssize_t>(kHeaderSize)) continue;
+            std::string name;
+            for (std::size_t at = kHeaderSize; at < static_cast<std::size_t>(size) && message[at];
+                 at += message[at] + 1U) {
+                name.append(reinterpret_cast<const char*>(&message[at + 1]), message[at]) += '.';
+            }
+            {
+                const std::lock_guard lock(mutex_);
+                questions_.push_back(name);
+            }
             // An answer, to be taken as it comes, that holds no record: no such name.
             constexpr unsigned char kAnswer = 0x80, kRecursionOffered = 0x80, kNoSuchName = 3;
             message[2] |= kAnswer;
@@ -109,6 +117,11 @@ NameServer::NameServer() : socket_(socket(AF_INET, SOCK_DGRAM, 0)) {
                    reinterpret_cast<const sockaddr*>(&from), fromSize);
         }
     });
+}
+
+std::vector<std::string> NameServer::questions() const {
+    const std::lock_guard lock(mutex_);
+    return questions_;
 }
 
 NameServer::~NameServer() {

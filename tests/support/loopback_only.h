@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Tests of what the app sends where, run where nothing can leave the machine.
 
@@ -42,7 +44,7 @@ LoopbackOnly runOnLoopbackOnly(const std::string& testName);
     } while (false)
 
 /// The name server on loopback, inside `runOnLoopbackOnly`. It answers every question that no
-/// such name exists, and counts them.
+/// such name exists, and keeps the names asked for.
 class NameServer {
 public:
     NameServer();
@@ -50,11 +52,12 @@ public:
     NameServer(const NameServer&) = delete;
     NameServer& operator=(const NameServer&) = delete;
 
-    int questions() const { return questions_; }
+    std::vector<std::string> questions() const;
 
 private:
     int socket_;
-    std::atomic<int> questions_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<std::string> questions_;
     std::atomic<bool> stopping_ = false;
     std::thread thread_;
 };

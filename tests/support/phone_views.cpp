@@ -5,7 +5,7 @@ namespace drawpulse {
 RecordingWebView::RecordingWebView(Stage& stage, const Options& options)
     : WebView(stage, options), address_(options.address), file_(options.file) {
     blockInput();
-    reportRequest(file_.empty() ? address_ : "local:page");
+    reportRequest({.address = file_.empty() ? address_ : "local:page"});
 }
 
 void RecordingWebView::drawContent(Canvas& canvas) const {

@@ -11,7 +11,7 @@ public:
 
     const std::string& address() const { return address_; }
     const std::string& file() const { return file_; }
-    /// As when a link is followed. The app hears of it in the next frame.
+    /// As when the page is asked to load an address. The app hears of it in the next frame.
     using WebView::reportRequest;
 
 private:

@@ -1,20 +1,27 @@
 #include "platform/qt/web_engine/web_page.h"
 
 #include <QBuffer>
+#include <QChildEvent>
 #include <QLoggingCategory>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <chrono>
 #include <map>
 #include <memory>
-#include <mutex>
 
+#include <arpa/inet.h>
 #include <fontconfig/fontconfig.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace drawpulse {
@@ -74,12 +81,39 @@ const FontFamilies& systemFontFamilies() {
     return families;
 }
 
-void prepareEngine() {
+/// A port of this machine that takes no connection, held for as long as the process runs.
+std::optional<int> closedPort() {
+    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (handle >= 0 && bind(handle, generic, size) == 0 &&
+        getsockname(handle, generic, &size) == 0) {
+        return ntohs(address.sin_port);
+    }
+    if (handle >= 0) close(handle);
+    return std::nullopt;
+}
+
+/// Tells whether the engine can be started.
+bool prepareEngine() {
+    // The engine follows a redirect before the request guard hears of it. So that nothing plain
+    // is even looked up on its way elsewhere, plain http and ws go through a proxy that takes no
+    // connection, but for this machine.
+    const auto fence = closedPort();
+    if (!fence) return false;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
+                " --proxy-server=http=127.0.0.1:" + QByteArray::number(*fence) +
+                " --proxy-bypass-list=<-loopback>;127.0.0.1/8;localhost;[::1]");
     // The engine refuses to run as root inside its sandbox.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     QWebEngineUrlScheme::registerScheme(QWebEngineUrlScheme(kLocalScheme));
     systemFontFamilies();
+    return true;
 }
 
 class LocalPageServer : public QWebEngineUrlSchemeHandler {
@@ -98,26 +132,76 @@ private:
     QByteArray content_;
 };
 
-/// A page that reports where it goes, and opens no window of its own.
+/// Schemes that the engine answers without the network.
+bool isWithoutNetwork(const QUrl& url) {
+    return QStringList{"about", "data", "blob", kLocalScheme}.contains(url.scheme());
+}
+
+/// Lets through only the requests that the app would make itself.
+class RequestGuard : public QWebEngineUrlRequestInterceptor {
+public:
+    explicit RequestGuard(std::function<bool(const std::string&)> mayConnect)
+        : mayConnect_(std::move(mayConnect)) {}
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QUrl& url = info.requestUrl();
+        if (isWithoutNetwork(url)) return;
+        info.block(!mayConnect_ || !mayConnect_(url.toEncoded().toStdString()));
+    }
+
+private:
+    std::function<bool(const std::string&)> mayConnect_;
+};
+
+/// A page that reports where it goes, and opens no window of its own. A sheltered one, which
+/// shows a local page, goes nowhere that no tap asked for.
 class Page : public QWebEnginePage {
 public:
-    Page(QWebEngineProfile& profile, std::function<void(const std::string&)> onRequest)
-        : QWebEnginePage(&profile), onRequest_(std::move(onRequest)) {
+    Page(QWebEngineProfile& profile, bool isSheltered,
+         std::function<void(const std::string&, bool)> onRequest)
+        : QWebEnginePage(&profile), isSheltered_(isSheltered), onRequest_(std::move(onRequest)) {
         settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
         for (const auto& [generic, family] : systemFontFamilies()) {
             if (!family.isEmpty()) settings()->setFontFamily(generic, family);
         }
         connect(this, &Page::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-            if (request.isUserInitiated()) load(request.requestedUrl());
+            if (!request.isUserInitiated()) return;
+            opening_ = request.requestedUrl();
+            load(request.requestedUrl());
         });
     }
 
+    /// A tap has reached the page.
+    void noteTap() { tappedAt_ = std::chrono::steady_clock::now(); }
+
 private:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-        onRequest_(url.toEncoded().toStdString());
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        const bool isTapped = isMainFrame && takeTap(url, type);
+        if (onRequest_) onRequest_(url.toEncoded().toStdString(), isTapped);
         // Left to itself, the engine would hand an unknown scheme to another program.
-        return QStringList{"http", "https", "about", "data", "blob", kLocalScheme}.contains(
-            url.scheme());
+        if (!isWithoutNetwork(url) && url.scheme() != u"http" && url.scheme() != u"https") {
+            return false;
+        }
+        if (!isSheltered_ || !isMainFrame || url.scheme() == kLocalScheme) return true;
+        // Whoever owns the view takes any other tapped address elsewhere.
+        return isTapped && url.scheme() == u"https";
+    }
+
+    /// Whether a person's tap asked for this navigation. Each tap starts one at most.
+    bool takeTap(const QUrl& url, NavigationType type) {
+        if (opening_ == url) {
+            opening_.reset();
+            return true;
+        }
+        // A script may follow a link or send a form too, though not as a tap lands.
+        constexpr auto kTapReach = std::chrono::seconds(2);
+        const bool byLink =
+            type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted;
+        if (!byLink || !tappedAt_ || std::chrono::steady_clock::now() - *tappedAt_ > kTapReach) {
+            return false;
+        }
+        tappedAt_.reset();
+        return true;
     }
 
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override {
@@ -131,12 +215,23 @@ private:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
                                   const QString&) override {}
 
-    std::function<void(const std::string&)> onRequest_;
+    bool isSheltered_;
+    std::function<void(const std::string&, bool)> onRequest_;
+    /// The window that a tap opened, which the page shows in its own place.
+    std::optional<QUrl> opening_;
+    std::optional<std::chrono::steady_clock::time_point> tappedAt_;
 };
 
 class View : public QWebEngineView {
 public:
-    explicit View(const WebPageOptions& options) : page_(profile_, options.onRequest) {
+    explicit View(const WebPageOptions& options)
+        : guard_(options.mayConnect),
+          page_(profile_, options.localPage.has_value(), options.onRequest) {
+        profile_.setUrlRequestInterceptor(&guard_);
+        // A page may offer a file; the app takes none.
+        profile_.setDownloadPath(QString::fromStdString(options.temporaryFolder));
+        connect(&profile_, &QWebEngineProfile::downloadRequested, this,
+                [](QWebEngineDownloadRequest* download) { download->cancel(); });
         setPage(&page_);
         setZoomFactor(options.scale / devicePixelRatioF());
         if (options.localPage) {
@@ -149,6 +244,18 @@ public:
     }
 
 private:
+    /// The page's input goes to the widgets that the engine puts inside the view.
+    void childEvent(QChildEvent* event) override {
+        if (event->added()) event->child()->installEventFilter(this);
+        QWebEngineView::childEvent(event);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) page_.noteTap();
+        return QWebEngineView::eventFilter(watched, event);
+    }
+
+    RequestGuard guard_;
     /// Without a name it is off the record: nothing of a visit reaches the disk.
     QWebEngineProfile profile_;
     Page page_;
@@ -157,9 +264,8 @@ private:
 }  // namespace
 
 QWidget* drawpulseMakeWebPage(const WebPageOptions& options) {
-    static std::once_flag prepared;
-    std::call_once(prepared, prepareEngine);
-    return new View(options);
+    static const bool isReady = prepareEngine();
+    return isReady ? new View(options) : nullptr;
 }
 
 }  // namespace drawpulse

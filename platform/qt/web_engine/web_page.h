@@ -13,11 +13,19 @@ namespace drawpulse {
 
 struct WebPageOptions {
     std::string address;
-    /// HTML that cannot be trusted, shown in place of an address.
+    /// HTML that cannot be trusted, shown in place of an address. Nothing moves a view that
+    /// shows one but a tap, and a tap moves it only to an https address.
     std::optional<std::string> localPage;
     /// The display's pixels per content unit.
     double scale = 1;
-    std::function<void(const std::string& address)> onRequest;
+    /// Where the engine may write what it cannot keep in memory.
+    std::string temporaryFolder;
+    /// Asked of every request of the page, its frames and their redirects, before anything is
+    /// looked up or sent. A refused one fails as an unreachable address does.
+    std::function<bool(const std::string& address)> mayConnect;
+    /// Told each address that the view or one of its frames is asked to load, and whether a tap
+    /// on a link asked for it.
+    std::function<void(const std::string& address, bool isTapped)> onRequest;
 };
 
 /// A new widget that loads the page. The caller owns it.

@@ -4,7 +4,7 @@
 #include <future>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include "platform/downloads.h"
@@ -238,7 +238,7 @@ TEST_F(QtNetwork, GoesOnlyWhereTheAppWouldGoByItselfAndLooksNothingUp) {
             EXPECT_EQ(requests, expected) << address;
         }
     }
-    EXPECT_EQ(names.questions(), 0);
+    EXPECT_THAT(names.questions(), testing::IsEmpty());
 }
 
 TEST_F(QtNetwork, TakesNoProxyToLoopback) {

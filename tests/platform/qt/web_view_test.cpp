@@ -4,12 +4,15 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/loopback.h"
+#include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
 
 namespace drawpulse {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
@@ -20,14 +23,63 @@ void addPage(httplib::Server& server, const char* path, const char* html) {
                [html](const auto&, auto& response) { response.set_content(html, "text/html"); });
 }
 
+/// Puts `value` in place of each `name` in `text`.
+std::string replaced(std::string text, const std::string& name, const std::string& value) {
+    for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+        text.replace(at, name.size(), value);
+        at += value.size();
+    }
+    return text;
+}
+
+/// Asks ORIGIN for each path of `kEveryKind`, in the way that the path names. FONT names a face.
+constexpr const char* kAskingEveryWay = R"html(
+    <img src="ORIGIN/img"><img srcset="ORIGIN/srcset 1x">
+    <link rel="preload" as="image" href="ORIGIN/preload">
+    <svg width="9" height="9"><image href="ORIGIN/svg-image" width="9"/></svg>
+    <div style="width: 9px; height: 9px; background: url(ORIGIN/background)"></div>
+    <input type="image" src="ORIGIN/input">
+    <video preload="auto" src="ORIGIN/video"></video>
+    <audio preload="auto" src="ORIGIN/audio"></audio>
+    <iframe srcdoc="<img src='ORIGIN/srcdoc'>"></iframe>
+    <iframe srcdoc="<base href='ORIGIN/'><img src='base'>"></iframe>
+    <iframe src="ORIGIN/frame"></iframe>
+    <script src="ORIGIN/script"></script>
+    <link rel="stylesheet" href="ORIGIN/style">
+    <style>@font-face { font-family: FONT; src: url(ORIGIN/font) }</style>
+    <span style="font-family: FONT">Font</span>
+    <img src="/redirect?to=ORIGIN/redirected">
+    <script>{
+      fetch("ORIGIN/fetch").catch(() => {});
+      const request = new XMLHttpRequest();
+      request.open("GET", "ORIGIN/xhr");
+      request.send();
+      navigator.sendBeacon("ORIGIN/beacon");
+      new WebSocket("ORIGIN/socket".replace("http", "ws"));
+    }</script>)html";
+
+const Paths kEveryKind{"/img",   "/srcset", "/preload", "/svg-image", "/background",
+                       "/input", "/video",  "/audio",   "/srcdoc",    "/base",
+                       "/frame", "/script", "/style",   "/font",      "/redirected",
+                       "/fetch", "/xhr",    "/beacon",  "/socket"};
+
 class WebViewTest : public testing::Test {
 protected:
     /// The view covers (0, 100) to (300, 400).
-    void open(WebView::Options options) {
+    WebView& open(WebView::Options options) {
         options.at = {150, 250};
         options.size = {300, 300};
-        options.onRequest = [this](const std::string& address) { requests.push_back(address); };
-        phone.platform().views.addWebView(phone.stage().layer(Layer::Pages), options);
+        options.onRequest = [this](const WebRequest& request) {
+            requests.push_back(request.address);
+        };
+        return phone.platform().views.addWebView(phone.stage().layer(Layer::Pages), options);
+    }
+
+    /// Lets the engine work for a while, in which it does all that a page asks of it at once.
+    void letItWork() {
+        constexpr auto kEnough = 1500ms;
+        const auto end = std::chrono::steady_clock::now() + kEnough;
+        phone.eventually([&] { return std::chrono::steady_clock::now() > end; });
     }
 
     Phone phone{{.screen = {.size = {300, 400}, .scale = 2}, .realWebViews = true}};
@@ -59,6 +111,76 @@ TEST_F(WebViewTest, ShowsAPageScrollsItAndFollowsItsLinks) {
     phone.tap({150, 250});
     ASSERT_TRUE(phone.eventually([&] { return requests.size() == 3; }));
     EXPECT_THAT(requests, ElementsAre(origin + "/", origin + "/next", "mailto:a@b.example"));
+}
+
+TEST_F(WebViewTest, EveryRequestOfAPageGoesOverPlainHttpOnlyToThisMachine) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    const NameServer names;
+    Site site;
+    std::vector<std::string> origins{site.origin(), site.origin("localhost")};
+    for (const std::string& stranger : site.strangers()) origins.push_back(stranger);
+    std::string page = "<body>";
+    for (std::size_t each = 0; each < origins.size(); ++each) {
+        page += replaced(replaced(kAskingEveryWay, "ORIGIN", origins[each]), "FONT",
+                         "face" + std::to_string(each));
+    }
+    // Last of all, once the rest has had its time.
+    page += "<script>setTimeout(() => fetch('/last'), 500)</script>";
+    site.serve("/", page);
+
+    open({.address = site.origin() + "/"});
+    ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
+    EXPECT_THAT(site.askedOf("127.0.0.1"), IsSupersetOf(kEveryKind));
+    EXPECT_THAT(site.askedOf("localhost"), IsSupersetOf(kEveryKind));
+    EXPECT_THAT(site.askedOfStrangers(), IsEmpty());
+    EXPECT_THAT(names.questions(), IsEmpty());
+}
+
+TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    Site site;
+    const std::string stranger = site.strangers().front();
+    const std::string local = site.origin("localhost");
+    const auto refreshTo = [](const std::string& target) {
+        return "<meta http-equiv='refresh' content='0; url=" + target + "'>";
+    };
+    const auto locateTo = [](const std::string& target) {
+        return "<script>setTimeout(() => location.href = '" + target + "', 100)</script>";
+    };
+    site.serve("/arrived", "<body style='background: lime'>");
+    site.serve("/refresh-here", refreshTo(local + "/arrived"));
+    site.serve("/refresh-away", refreshTo(stranger + "/moved"));
+    site.serve("/locate-here", locateTo(local + "/arrived"));
+    site.serve("/locate-away", locateTo(stranger + "/moved"));
+    const auto redirectTo = [&](const std::string& target, int status) {
+        return Request{site.origin() + "/redirect",
+                       {{"status", std::to_string(status)}, {"to", target}}}
+            .address();
+    };
+
+    const struct {
+        std::string start;
+        bool arrives;
+    } cases[] = {{redirectTo(local + "/arrived", 301), true},
+                 {redirectTo(stranger + "/moved", 301), false},
+                 {redirectTo(stranger + "/moved", 302), false},
+                 {site.origin() + "/refresh-here", true},
+                 {site.origin() + "/refresh-away", false},
+                 {site.origin() + "/locate-here", true},
+                 {site.origin() + "/locate-away", false}};
+    for (const auto& each : cases) {
+        WebView& view = open({.address = each.start});
+        if (each.arrives) {
+            EXPECT_TRUE(phone.comesToShow(kGreen, {150, 250})) << each.start;
+        } else {
+            letItWork();
+            phone.paint();
+            EXPECT_FALSE(looksLike(phone.colorAt({150, 250}), kRed)) << each.start;
+        }
+        view.remove();
+    }
+    EXPECT_THAT(site.askedOf("localhost"), testing::Contains("/arrived"));
+    EXPECT_THAT(site.askedOfStrangers(), IsEmpty());
 }
 
 TEST_F(WebViewTest, APageHasTheSystemsFacesForEachGenericFamily) {
