@@ -8,7 +8,10 @@
 namespace drawpulse {
 
 TemporaryFolder::TemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "drawpulse-XXXXXX";
+    // The web engine gives the process the temporary folder of the first app that shows a page,
+    // which goes with that app.
+    static const std::filesystem::path systemFolder = std::filesystem::temp_directory_path();
+    std::string name = systemFolder / "drawpulse-XXXXXX";
     if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
     path_ = name;
 }

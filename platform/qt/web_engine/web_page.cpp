@@ -98,7 +98,7 @@ std::optional<int> closedPort() {
 }
 
 /// Tells whether the engine can be started.
-bool prepareEngine() {
+bool prepareEngine(const std::string& temporaryFolder) {
     // The engine follows a redirect before the request guard hears of it. So that nothing plain
     // is even looked up on its way elsewhere, plain http and ws go through a proxy that takes no
     // connection, but for this machine.
@@ -108,6 +108,9 @@ bool prepareEngine() {
             qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
                 " --proxy-server=http=127.0.0.1:" + QByteArray::number(*fence) +
                 " --proxy-bypass-list=<-loopback>;127.0.0.1/8;localhost;[::1]");
+    // The engine begins a file that a page offers in the system's temporary folder, before it
+    // asks whether to take it; the app's own is the one place where it may write.
+    qputenv("TMPDIR", QByteArray::fromStdString(temporaryFolder));
     // The engine refuses to run as root inside its sandbox.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
@@ -264,7 +267,7 @@ private:
 }  // namespace
 
 QWidget* drawpulseMakeWebPage(const WebPageOptions& options) {
-    static const bool isReady = prepareEngine();
+    static const bool isReady = prepareEngine(options.temporaryFolder);
     return isReady ? new View(options) : nullptr;
 }
 

@@ -1,11 +1,15 @@
+#include <array>
 #include <atomic>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
+#include "tests/support/temporary_folder.h"
 
 namespace drawpulse {
 namespace {
@@ -181,6 +185,36 @@ TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
     }
     EXPECT_THAT(site.askedOf("localhost"), testing::Contains("/arrived"));
     EXPECT_THAT(site.askedOfStrangers(), IsEmpty());
+}
+
+TEST_F(WebViewTest, TakesNoFileThatAPageOffersAndWritesNothingOutsideTheApp) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    const TemporaryFolder system;
+    setenv("TMPDIR", system.path().c_str(), 1);
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(watch, system.path().c_str(), IN_CREATE | IN_MOVED_TO), 0);
+
+    httplib::Server server;
+    server.Get("/offer", [](const auto&, auto& response) {
+        response.set_header("Content-Disposition", R"(attachment; filename="offered.bin")");
+        response.set_content(std::string(1 << 20, 'x'), "application/octet-stream");
+    });
+    addPage(server, "/", R"(<body style="background: lime">
+        <iframe src="/offer"></iframe><a id="link" href="/offer" download>Take</a>
+        <script>document.getElementById("link").click()</script>)");
+    const Listening site(server);
+    open({.address = site.url("/")});
+    ASSERT_TRUE(phone.comesToShow(kGreen, {150, 385}));
+    letItWork();
+
+    std::array<char, 4096> events{};
+    EXPECT_LE(read(watch, events.data(), events.size()), 0)
+        << "a file began in the system's folder";
+    close(watch);
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(phone.folders().temporary.parent_path())) {
+        EXPECT_NE(entry.path().filename(), "offered.bin");
+    }
 }
 
 TEST_F(WebViewTest, APageHasTheSystemsFacesForEachGenericFamily) {
