@@ -1,4 +1,6 @@
 #include "tests/screens/settings/settings_driver.h"
+#include "tests/support/loopback.h"
+#include "tests/support/loopback_only.h"
 
 namespace drawpulse {
 namespace {
@@ -38,6 +40,36 @@ TEST_F(PrivacyPageTest, KeepsTheViewClearOfTheBanner) {
         EXPECT_NEAR(view.y, barBottom() + each.belowBar, 0.01);
         EXPECT_NEAR(view.bottom(), stage().height() - each.aboveBottom, 0.01);
     }
+}
+
+TEST(PrivacyPageOfARealService, ShowsThePolicyButFollowsTheServiceNowhereElse) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    Site service;
+    const std::string stranger = service.strangers().front();
+    const std::string policy =
+        "<body style='background: lime'><img src='/logo'><img src='" + stranger + "/logo'>";
+    const struct {
+        std::string page;
+        Color shows;
+    } cases[] = {{policy, {0, 1, 0}},
+                 {"<meta http-equiv='refresh' content='0; url=" + stranger + "/policy'>", kWhite},
+                 {"<script>location.href = '" + stranger + "/policy'</script>", kWhite}};
+
+    for (const auto& each : cases) {
+        service.serve("/privacypolicy.html", each.page);
+        SettingsDriver phone({.realWebViews = true});
+        phone.config.serviceUrl = service.origin();
+        phone.startAtHome();
+        phone.chooseFromMenu("Privacy Policy");
+        ASSERT_TRUE(phone.eventually(
+            [&] { return service.askedOf("127.0.0.1").contains("/privacypolicy.html"); }));
+        const auto end = std::chrono::steady_clock::now() + 1500ms;
+        phone.eventually([&] { return std::chrono::steady_clock::now() > end; });
+        phone.paint();
+        EXPECT_TRUE(looksLike(phone.colorAt({195, 500}), each.shows)) << each.page;
+    }
+    EXPECT_THAT(service.askedOf("127.0.0.1"), testing::Contains("/logo"));
+    EXPECT_THAT(service.askedOfStrangers(), testing::IsEmpty());
 }
 
 }  // namespace
