@@ -36,8 +36,10 @@ std::string replaced(std::string text, const std::string& name, const std::strin
     return text;
 }
 
-/// Asks ORIGIN for each path of `kEveryKind`, in the way that the path names. FONT names a face.
+/// Asks ORIGIN for each path of `kEveryKind`, in the way that the path names, and hints that it
+/// will connect there. FONT names a face.
 constexpr const char* kAskingEveryWay = R"html(
+    <link rel="preconnect" href="ORIGIN"><link rel="dns-prefetch" href="ORIGIN">
     <img src="ORIGIN/img"><img srcset="ORIGIN/srcset 1x">
     <link rel="preload" as="image" href="ORIGIN/preload">
     <svg width="9" height="9"><image href="ORIGIN/svg-image" width="9"/></svg>
