@@ -12,8 +12,9 @@ namespace drawpulse {
 std::unique_ptr<Graphics> makeQtGraphics(std::filesystem::path resources, double scale);
 
 /// Adds every font of the resource folder to the process's list of fonts, which otherwise grows as
-/// the fonts are first used. The web engine's threads read that list without a lock, so it must
-/// be complete before they run. `graphics` is one that `makeQtGraphics` made.
+/// the fonts are first used, and turns the process to the system's font set-up, which it otherwise
+/// takes for the first text that needs it. The web engine's threads read both without a lock, so
+/// they must be complete before those run. `graphics` is one that `makeQtGraphics` made.
 void addEveryFont(Graphics& graphics);
 
 }  // namespace drawpulse

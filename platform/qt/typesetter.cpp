@@ -57,11 +57,19 @@ Face forShaping(QFont font) {
             .baseline = (metrics.height() + metrics.capHeight()) / 2};
 }
 
+/// The files of the fonts that Qt has been given. Like the font set-up, the list is the
+/// process's.
+QStringList& addedFontFiles() {
+    static QStringList files;
+    return files;
+}
+
 std::optional<QFont> loadFont(const std::filesystem::path& file) {
     const QString path = QFile(file).fileName();
     const QStringList families =
         QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
     if (families.isEmpty()) return std::nullopt;
+    if (!addedFontFiles().contains(path)) addedFontFiles().append(path);
     // The faces of one family are told apart by their style's name.
     QFont font(families.first());
     font.setStyleName(QRawFont(path, kShapingSize).styleName());
@@ -70,9 +78,9 @@ std::optional<QFont> loadFont(const std::filesystem::path& file) {
 
 /// Gives Qt a font set-up of the faces of `folder` alone, which stand in for whatever glyphs the
 /// app's own fonts lack; Qt adds those fonts as they are first used. Reading the system's set-up,
-/// and its index of every font of the system, would be the dearest step of the start. The set-up
-/// is the process's, so it is made once, before Qt first asks for it. The web engine's pages
-/// are drawn in the system's set-up, which the process takes before the engine starts.
+/// and its index of every font of the system, would be the dearest step of the start, so the
+/// process takes it only for the first text that these faces cannot draw. The set-up is the
+/// process's, so it is made once, before Qt first asks for it.
 void useFallbackFaces(const std::filesystem::path& folder) {
     static const bool made = [&folder] {
         FcConfig* config = FcConfigCreate();
@@ -86,6 +94,31 @@ void useFallbackFaces(const std::filesystem::path& folder) {
         return FcConfigSetCurrent(config) == FcTrue;
     }();
     static_cast<void>(made);
+}
+
+/// Turns the process to the system's font set-up, in which every face of the system stands in
+/// for what the app's fonts lack, as on a phone. Fonts made before look for stand-ins among those
+/// faces once they are changed.
+void useSystemFaces() {
+    static bool taken = false;
+    if (taken) return;
+    taken = true;
+    FcConfig* system = FcInitLoadConfigAndFonts();
+    if (!system || !FcConfigSetCurrent(system)) return;
+    // Qt reads its font database afresh, from the set-up now current, only once the fonts that it
+    // was given are removed; those are then given to it again.
+    QFontDatabase::removeAllApplicationFonts();
+    for (const QString& file : std::as_const(addedFontFiles())) {
+        QFontDatabase::addApplicationFont(file);
+    }
+}
+
+/// Where no face has a character, Qt gives glyph 0 of the text's own face, or a box from a font of
+/// its own, which has no tables.
+bool lacksGlyphs(const QList<QGlyphRun>& runs) {
+    return std::ranges::any_of(runs, [](const QGlyphRun& run) {
+        return run.glyphIndexes().contains(0) || run.rawFont().fontTable("head").isEmpty();
+    });
 }
 
 /// How much of the room that a line leaves lies before it.
@@ -137,8 +170,23 @@ const Face& Shaper::addFace(const std::string& name, const QFont& font) {
 ShapedText Shaper::shape(const ShapingKey& key) {
     if (const ShapedText* known = shaped_.object(key)) return *known;
     ShapedText shaped = shapeAfresh(key);
+    if (!withSystemFaces_ && lacksGlyphs(shaped.runs)) {
+        withSystemFaces_ = true;
+        useSystemFaces();
+        renewFonts();
+        shaped = shapeAfresh(key);
+    }
     shaped_.insert(key, new ShapedText(shaped), bytesToKeep(key.text));
     return shaped;
+}
+
+void Shaper::renewFonts() {
+    // A font keeps the stand-ins that Qt found for it until it is changed, and setting a value
+    // that it already has is no change.
+    for (auto& [name, face] : faces_) {
+        face.font.setPixelSize(kShapingSize + 1);
+        face.font.setPixelSize(kShapingSize);
+    }
 }
 
 double Shaper::unwrappedHeight(const ShapingKey& key) {
@@ -182,6 +230,7 @@ Typesetter::Typesetter(std::filesystem::path resources)
 }
 
 void Typesetter::addEveryFont() {
+    useSystemFaces();
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(resources_ / "fonts", error)) {
         if (file.is_regular_file(error)) face("fonts/" + file.path().filename().string());

@@ -59,9 +59,14 @@ public:
 
 private:
     static ShapedText shapeAfresh(const ShapingKey& key);
+    /// Has each font look for the faces that stand in for its missing glyphs afresh.
+    void renewFonts();
 
     std::map<std::string, Face> faces_;
     QCache<ShapingKey, ShapedText> shaped_;
+    /// Whether its fonts have looked for stand-ins among the system's faces. They do from the
+    /// first text that the app's faces cannot draw whole.
+    bool withSystemFaces_ = false;
 };
 
 class QtTextLayout : public TextLayout {
@@ -91,13 +96,14 @@ private:
 };
 
 /// Lays texts out in the fonts of the resource folder, each added to the process's list of fonts
-/// when it is first used.
+/// when it is first used. What they lack is drawn from the folder's fallback faces, and from the
+/// system's faces once a text needs one of those.
 class Typesetter {
 public:
     explicit Typesetter(std::filesystem::path resources);
 
     std::shared_ptr<const TextLayout> layOut(std::string_view text, const TextStyle& style);
-    /// Adds those that are not yet added.
+    /// Adds those that are not yet added, and takes the system's faces.
     void addEveryFont();
 
 private:

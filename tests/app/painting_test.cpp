@@ -65,5 +65,31 @@ TEST(Painting, EveryFramePaintsEveryPixelWhereverPagesRowsAndPanelsStand) {
     }
 }
 
+// The home page shapes its texts before any needs one of the system's faces; the first that
+// does must find them, as later ones do.
+TEST(Painting, TheFirstTextThatNeedsTheSystemsFacesDrawsFromThem) {
+    AppDriver phone;
+    phone.startAtHome();
+    ASSERT_TRUE(phone.shows("Maryland"));
+    Graphics& graphics = phone.stage().graphics();
+    const auto ink = [&](const std::string& text) {
+        const auto layout =
+            graphics.layOut(text, {.font = "fonts/BebasNeueRegular.ttf", .size = 30});
+        const auto picture = graphics.record(
+            layout->size(), false, [&](Canvas& canvas) { canvas.drawText(*layout, {}, kBlack); });
+        const QImage image = static_cast<const QtPicture&>(*picture).image();
+        std::vector<int> inkedColumns;
+        for (int x = 0; x < image.width(); ++x) {
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y) inked += qAlpha(image.pixel(x, y)) > 127;
+            inkedColumns.push_back(inked);
+        }
+        return inkedColumns;
+    };
+    const auto drawn = ink("Comet Ball 彩票");
+    EXPECT_NE(drawn, ink("Comet Ball \U0010FFFD\U0010FFFD"));
+    EXPECT_EQ(drawn, ink("Comet Ball 彩票"));
+}
+
 }  // namespace
 }  // namespace drawpulse

@@ -58,13 +58,12 @@ QString familyFor(FcConfig* config, const char* generic) {
     return family;
 }
 
-/// The app draws its own texts from a font set-up of its fonts and their fallback faces alone.
-/// Pages are drawn in the system's fonts, as in a browser: the process takes the system's set-up
-/// before the engine starts, and the engine, which would ask the app's for its generic families,
-/// is told the system's.
+/// Pages are drawn in the system's fonts, as in a browser. The process has taken the system's
+/// font set-up before the first page, and the engine, which would ask the app's fonts for its
+/// generic families, is told the system's.
 FontFamilies takeSystemFonts() {
-    FcConfig* system = FcInitLoadConfigAndFonts();
-    if (!system || !FcConfigSetCurrent(system)) return {};
+    FcConfig* system = FcConfigGetCurrent();
+    if (!system) return {};
     const QString serif = familyFor(system, "serif");
     // As the engine's own choice would be, had the app kept the system's set-up.
     return {{QWebEngineSettings::StandardFont, serif},

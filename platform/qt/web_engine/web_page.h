@@ -28,7 +28,8 @@ struct WebPageOptions {
     std::function<void(const std::string& address, bool isTapped)> onRequest;
 };
 
-/// A new widget that loads the page. The caller owns it.
+/// A new widget that loads the page. The caller owns it, and has had the process take the system's
+/// font set-up.
 extern "C" QWidget* drawpulseMakeWebPage(const WebPageOptions& options);
 
 }  // namespace drawpulse
