@@ -1,6 +1,8 @@
 #include "platform/qt/glyph_painter.h"
 
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
 
 namespace drawpulse {
 namespace {
@@ -50,11 +52,20 @@ void GlyphPainter::draw(QPainter& painter, const QGlyphRun& run, double zoom) {
     shown.setRawFont(sized(run.rawFont(), pixelSize));
 
     const bool upright = painter.transform().type() <= QTransform::TxTranslate;
-    if (upright && pixelSize > kLarge && pixelSize <= kLargestKept) {
+    if (upright && pixelSize > kLarge && pixelSize <= kLargestKept && !isPictured(run.rawFont())) {
         stamp(painter, shown);
     } else {
         painter.drawGlyphRun({}, shown);
     }
+}
+
+bool GlyphPainter::isPictured(const QRawFont& face) {
+    if (const auto known = pictured_.constFind(face); known != pictured_.cend()) return *known;
+    const bool pictured = std::ranges::any_of(std::array{"CBLC", "sbix", "COLR"}, [&](auto table) {
+        return !face.fontTable(table).isEmpty();
+    });
+    pictured_.insert(face, pictured);
+    return pictured;
 }
 
 QRawFont GlyphPainter::sized(const QRawFont& face, double pixelSize) {

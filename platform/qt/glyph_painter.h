@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -35,6 +36,9 @@ private:
         }
     };
 
+    /// Whether the face's glyphs are pictures, as a colour emoji's, which Qt draws itself. Once
+    /// asked for the outline of one, Qt draws that glyph blank.
+    bool isPictured(const QRawFont& face);
     QRawFont sized(const QRawFont& face, double pixelSize);
     void stamp(QPainter& painter, const QGlyphRun& run);
     /// Its offset is that of its corner from the glyph's place.
@@ -47,6 +51,8 @@ private:
     QCache<std::pair<QRawFont, double>, QRawFont> faces_;
     QCache<Glyph, QImage> coverage_;
     QCache<ColoredGlyph, QImage> largeGlyphs_;
+    /// At the size of shaping. The faces are few.
+    QHash<QRawFont, bool> pictured_;
 };
 
 }  // namespace drawpulse

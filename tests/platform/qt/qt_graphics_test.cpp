@@ -198,28 +198,31 @@ TEST(QtGraphics, TellsFacesApartAndFallsBack) {
 }
 
 TEST(QtGraphics, DrawsEveryScriptOfAPhoneInTheFontsOfStories) {
-    const auto graphics = graphicsAt(2);
     // No face has this character, so it shows what a missing glyph looks like.
     constexpr const char* kNowhere = "\U0010FFFD";
     // Cyrillic, Greek and signs have fallback faces of the app's own; the others, the system's.
     const char* texts[] = {"Жд",     "Ωλ",    "✓",       "😀🍀",    "彩票",   "ひらがなカタカナ",
                            "한국어", "हिन्दी", "العربية", "עברית", "ภาษาไทย"};
-    const auto ink = [&](const char* font, const std::string& text) {
-        return inkOf(*graphics, text, {.font = font, .size = 30});
-    };
-    for (const char* font : {"fonts/BebasNeueRegular.ttf", "fonts/BebasNeueBold.ttf",
-                             "fonts/PragatiNarrow-Regular.ttf", kSystemFont, kSystemBoldFont}) {
-        const auto boxed = ink(font, std::string("No ") + kNowhere);
-        const auto bare = ink(font, "No ");
-        for (const char* text : texts) {
-            // A mark alone would be drawn on a dotted circle.
-            for (const char32_t character : QString::fromUtf8(text).toUcs4()) {
-                if (QChar::isMark(character)) continue;
-                const std::string letter = QString::fromUcs4(&character, 1).toStdString();
-                SCOPED_TRACE(std::string(font) + " " + letter);
-                const auto drawn = ink(font, "No " + letter);
-                EXPECT_NE(drawn, boxed);
-                EXPECT_GT(drawn.second, bare.second);
+    // At the larger scale glyphs are stamped from their outlines, which a colour emoji lacks.
+    for (const double scale : {2, 3}) {
+        const auto graphics = graphicsAt(scale);
+        const auto ink = [&](const char* font, const std::string& text) {
+            return inkOf(*graphics, text, {.font = font, .size = 30});
+        };
+        for (const char* font : {"fonts/BebasNeueRegular.ttf", "fonts/BebasNeueBold.ttf",
+                                 "fonts/PragatiNarrow-Regular.ttf", kSystemFont, kSystemBoldFont}) {
+            const auto boxed = ink(font, std::string("No ") + kNowhere);
+            const auto bare = ink(font, "No ");
+            for (const char* text : texts) {
+                // A mark alone would be drawn on a dotted circle.
+                for (const char32_t character : QString::fromUtf8(text).toUcs4()) {
+                    if (QChar::isMark(character)) continue;
+                    const std::string letter = QString::fromUcs4(&character, 1).toStdString();
+                    SCOPED_TRACE(std::string(font) + " " + letter + " at " + std::to_string(scale));
+                    const auto drawn = ink(font, "No " + letter);
+                    EXPECT_NE(drawn, boxed);
+                    EXPECT_GT(drawn.second, bare.second);
+                }
             }
         }
     }
