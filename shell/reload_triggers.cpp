@@ -31,6 +31,10 @@ std::function<void(const ScrollEvent&)> tableViewListener(std::function<void()> 
             needToReload = false;
             stopSpinner();
             reload();
+        } else if (event.kind == ScrollEvent::Kind::Reset) {
+            // The list has been refilled, and the spring back of a pull will never end.
+            needToReload = false;
+            stopSpinner();
         }
     };
 }

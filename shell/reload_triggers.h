@@ -12,7 +12,7 @@ namespace drawpulse {
 
 /// A list's scroll listener that reloads when the list, pulled far enough, springs back to its
 /// top. A `spinner` turns from every touch until the finger lets go, or until the reload of a pull
-/// that it then awaits.
+/// that it then awaits. A list that is refilled or reset meanwhile stops both.
 std::function<void(const ScrollEvent&)> tableViewListener(std::function<void()> reload,
                                                           Spinner* spinner = nullptr);
 

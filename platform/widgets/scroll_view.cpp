@@ -59,6 +59,7 @@ void ScrollView::resetPosition() {
     stop();
     if (!samples_.empty()) dragOrigin_ = -samples_.back().y;
     scrollTo(0);
+    report(ScrollEvent::Kind::Reset);
 }
 
 bool ScrollView::interceptTouch(const Touch& touch) {

@@ -10,8 +10,9 @@ namespace drawpulse {
 
 struct ScrollEvent {
     /// `Ended` comes when the finger lets go, and a limit event when the content has sprung back
-    /// to that limit.
-    enum class Kind { Began, Moved, Ended, TopLimit, BottomLimit };
+    /// to that limit. `Reset` comes when the content jumps back to the top, which ends any motion
+    /// before its limit event.
+    enum class Kind { Began, Moved, Ended, TopLimit, BottomLimit, Reset };
 
     Kind kind = Kind::Began;
     /// As `ScrollView::contentPosition`.

@@ -197,6 +197,33 @@ TEST_F(StateChooserTest, AfterATouchThatFiresNoReloadNothingTurnsOrPaints) {
     }
 }
 
+TEST_F(StateChooserTest, AListThatArrivesWhileAPullSpringsBackStopsTheSpinner) {
+    forgetTheList();
+    phone.tap(kStatusBar);
+    ASSERT_THAT(phone.network().pending(kAllStates), SizeIs(1));
+    const ListView& list = phone.only<ListView>();
+    phone.press({200, 200});
+    for (double y = 200; list.contentPosition() < 80; ++y) phone.moveTo({200, y});
+    phone.advance(200ms);
+    phone.release();
+    phone.advance(50ms);
+    ASSERT_GT(list.contentPosition(), 0);
+    ASSERT_TRUE(phone.only<Spinner>().isTurning());
+
+    phone.network().finish(kAllStates);
+    phone.paint();
+    int paints = 0;
+    for (int step = 0; step < 50; ++step) {
+        phone.advance(100ms);
+        paints += phone.paint() ? 1 : 0;
+    }
+    EXPECT_EQ(paints, 0);
+    EXPECT_THAT(phone.findAll<Spinner>(), IsEmpty());
+    EXPECT_EQ(list.contentPosition(), 0);
+    EXPECT_TRUE(phone.shows("Arizona"));
+    EXPECT_THAT(phone.network().pending(), IsEmpty());
+}
+
 TEST(StateChooser, CutsANameThatIsTooLongForTheScreen) {
     ShellDriver phone({.screen = {.size = {143, 600}}});
     phone.start();
