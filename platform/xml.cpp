@@ -184,7 +184,7 @@ std::optional<std::string> convertedToUtf8(std::string_view bytes, const Charset
     return text;
 }
 
-/// The document in UTF-8, without a byte-order mark, from the charset that its mark or its
+/// The document in valid UTF-8, without a byte-order mark, from the charset that its mark or its
 /// declaration names. Where neither names one that the system knows, it is read as UTF-8.
 std::string documentInUtf8(std::string_view bytes) {
     Charset charset = byteOrderOf(bytes);
@@ -195,7 +195,9 @@ std::string documentInUtf8(std::string_view bytes) {
         if (!namesWideUnits(declared)) charset.name = declared;
     }
     if (!charset.name.empty() && !isUtf8Name(charset.name)) {
-        if (auto text = convertedToUtf8(bytes, charset)) return std::move(*text);
+        // From its four-byte charset, the system's converter lets values past U+10FFFF through, in
+        // the longer forms that UTF-8 had before it was cut to Unicode's range.
+        if (auto text = convertedToUtf8(bytes, charset)) return validUtf8(*text);
     }
     return validUtf8(bytes);
 }

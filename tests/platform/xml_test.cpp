@@ -81,6 +81,28 @@ TEST(Xml, GivesUtf8FromTheCharsetThatTheMarkOrTheDeclarationNames) {
     }
 }
 
+TEST(Xml, GivesValidUtf8WhereTheConverterWritesValuesPastUnicode) {
+    const auto unitsOf = [](std::u32string_view text) {
+        std::string units;
+        for (const char32_t unit : text) {
+            for (const int shift : {24, 16, 8, 0}) units += static_cast<char>(unit >> shift);
+        }
+        return units;
+    };
+    const std::string fffd = "\uFFFD";
+    // Other names of the four-byte charset, which a declaration that reads as ASCII may give.
+    for (const std::string charset : {"ISO-10646", "CSUCS4"}) {
+        SCOPED_TRACE(charset);
+        std::string declaration = "<?xml version='1.0' encoding='" + charset + "'?>";
+        declaration.resize((declaration.size() + 3) / 4 * 4, ' ');
+        const auto root = decodeXml(declaration + unitsOf(U"<a>\U0001F600\x110000x\x7FFFFFFF</a>"));
+        ASSERT_TRUE(root);
+        // One for each byte of the sequence written for each.
+        EXPECT_EQ(root->text,
+                  "😀" + fffd + fffd + fffd + fffd + "x" + fffd + fffd + fffd + fffd + fffd + fffd);
+    }
+}
+
 TEST(Xml, GivesNothingForWhatIsMalformedOrAbsurdlyDeep) {
     for (const char* text : {"", " ", "words", "<a>", "<a><b></a></b>", "<a/><b/>", "<a x=1/>"}) {
         EXPECT_FALSE(decodeXml(text)) << text;
