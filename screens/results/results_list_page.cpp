@@ -34,7 +34,6 @@ void ResultsListPage::show(Phase phase) {
     for (const char* page : config_.removedPages) app_.platform.scenes.remove(page);
     if (phase != Phase::Did || feedName().empty()) return;
 
-    loading_ = false;  // What an earlier visit awaited no longer comes.
     displayFeed();
     const auto reload = [this] { reloadTable(); };
     addReloadListner(*this, app_.myApp.*config_.reloadFlag, reload);
@@ -48,11 +47,11 @@ bool ResultsListPage::isCached() const {
 void ResultsListPage::displayFeed() {
     if (!isPlainFileName(feedName())) return;
     if (isCached()) return processRSSFeed();
-    if (loading_) return;
-    loading_ = true;
+    if (isLoading()) return;
+    loading_ = whileShown();
     app_.platform.downloads.fetch(request(Load::First), feedName(), whileShown(),
                                   [this](Outcome outcome) {
-                                      loading_ = false;
+                                      loading_ = {};
                                       if (outcome == Outcome::Arrived) return processRSSFeed();
                                       app_.platform.dialogs.showAlert(downloadAlert());
                                   });
@@ -81,7 +80,7 @@ void ResultsListPage::reloadTable() {
     if (!isPlainFileName(feedName())) return;
     // When the loader's own download is under way, that one tells of a failure.
     app_.platform.downloads.fetch(request(Load::Again), feedName(), whileShown(),
-                                  [this, toldByLoader = loading_](Outcome outcome) {
+                                  [this, toldByLoader = isLoading()](Outcome outcome) {
                                       // A failure goes unmentioned while there is something to
                                       // show.
                                       if (outcome == Outcome::Arrived) return displayFeed();

@@ -50,6 +50,9 @@ protected:
 private:
     FrameOptions frameOptions();
     bool isCached() const;
+    /// Whether the loader's download is under way. It alone alerts, so one failure gives one
+    /// alert.
+    bool isLoading() const { return !loading_.hasEnded(); }
 
     void displayFeed();
     void processRSSFeed();
@@ -61,8 +64,9 @@ private:
     SceneFrame frame_;
     RowRenderer renderer_;
     std::vector<Story> stories_;
-    /// The loader's download is under way. It alone alerts, so one failure gives one alert.
-    bool loading_ = false;
+    /// Lasts while the loader's download is under way and its answer will be heard: it ends with
+    /// that answer, or where the page's hiding drops it.
+    Lifetime loading_;
 };
 
 }  // namespace drawpulse

@@ -299,6 +299,32 @@ TEST_F(ResultsListPageTest, EnteredWithNothingCachedAndAReloadDueOneFailureAlert
     }
 }
 
+// The start shows the home page with a cross-fade, during which a reload may already fail.
+TEST(ResultsListPageAtStart, AReloadThatFailsWhileTheHomePageFadesInGivesOneAlert) {
+    constexpr const char* kHomePage = "statePage.php?stateID=MD";
+    AppDriver phone{{.screen = {.size = {320, 568}}}};
+    phone.config.adsOn = false;
+    phone.putFile("settings.json", R"({"stateName": "Maryland", "stateID": "MD"})");
+    phone.launch();
+    FakeNetwork& network = phone.network();
+    while (phone.page() != scene::kStatePage) network.finish("stateID=All");
+    phone.advance(100ms);
+    ASSERT_THAT(network.requests(kHomePage), IsEmpty()) << "The page is still fading in.";
+
+    phone.tapImage("images/refresh.png");
+    network.fail(kHomePage);
+    int alerts = 0;
+    for (phone.settle(); !network.pending(kHomePage).empty(); phone.settle()) {
+        network.fail(kHomePage);
+        for (phone.settle(); phone.shows("TessaplexSDK"); ++alerts) {
+            phone.tap("OK");
+            phone.settle();
+        }
+    }
+    EXPECT_EQ(alerts, 1);
+    EXPECT_THAT(network.requests(kHomePage), SizeIs(2));
+}
+
 TEST_F(ResultsListPageTest, APageThatHasHiddenTakesNoPartInAnything) {
     cacheOld("predictionsG7.rss", documentOf({"Tool"}));
     reenter(scene::kGamePage);
