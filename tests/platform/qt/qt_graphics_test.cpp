@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_picture.h"
+#include "platform/qt/typesetter.h"
 #include "tests/support/temporary_folder.h"
 
 namespace drawpulse {
@@ -252,12 +253,18 @@ TEST(QtGraphics, KnowsTheHeightOfALineWithoutShapingItAsShapingWould) {
     // A wrapped text is always shaped at once; so wide a one breaks only where the other does.
     const char* texts[] = {"",        "Pick 3",         "one\ntwo\n", "\n\n",     "a\r\n\r\nb",
                            "a\rb\vc", "a\u2028b\u2028", "a\u2029b",   "\u0085\f", "a\xe2\x80"};
+    Shaper shaper;
     for (const char* font : {kSystemFont, "fonts/BebasNeueBold.ttf", "fonts/CARD.tff"}) {
+        const auto sample = graphics->layOut("", {.font = font});
+        const Face& face = shaper.addFace(font, dynamic_cast<const QtTextLayout&>(*sample).font());
         for (const char* text : texts) {
             const auto unwrapped = graphics->layOut(text, {.font = font, .size = 21});
             const auto wrapped = graphics->layOut(text, {.font = font, .size = 21, .width = 1e4});
             EXPECT_DOUBLE_EQ(unwrapped->height(), wrapped->size().height) << font << text;
-            EXPECT_DOUBLE_EQ(unwrapped->size().height, unwrapped->height()) << font << text;
+            // The same unwrapped text, shaped.
+            const ShapingKey key{.face = &face, .text = text, .width = 0, .align = TextAlign::Left};
+            EXPECT_DOUBLE_EQ(Shaper::unwrappedHeight(key), shaper.shape(key).size.height)
+                << font << text;
         }
     }
 }
