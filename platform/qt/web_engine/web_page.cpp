@@ -59,13 +59,12 @@ QString familyFor(FcConfig* config, const char* generic) {
 }
 
 /// Pages are drawn in the system's fonts, as in a browser. The process has taken the system's
-/// font set-up before the first page, and the engine, which would ask the app's fonts for its
-/// generic families, is told the system's.
-FontFamilies takeSystemFonts() {
+/// font set-up before the first page, and the engine is told the generic families that it gives.
+FontFamilies readSystemFamilies() {
     FcConfig* system = FcConfigGetCurrent();
     if (!system) return {};
     const QString serif = familyFor(system, "serif");
-    // As the engine's own choice would be, had the app kept the system's set-up.
+    // Standard and pictograph text in serif, as the engine would choose by itself.
     return {{QWebEngineSettings::StandardFont, serif},
             {QWebEngineSettings::SerifFont, serif},
             {QWebEngineSettings::PictographFont, serif},
@@ -76,7 +75,7 @@ FontFamilies takeSystemFonts() {
 }
 
 const FontFamilies& systemFontFamilies() {
-    static const FontFamilies families = takeSystemFonts();
+    static const FontFamilies families = readSystemFamilies();
     return families;
 }
 
