@@ -231,10 +231,7 @@ TEST(StoryInTheRealWebView, MovesAndOpensNothingUntappedAndFollowsOnlyATappedHtt
         if (!looksLike(each.shows, first)) {
             EXPECT_TRUE(phone.comesToShow(each.shows, middle)) << each.story;
         }
-        // Whatever the page would do by itself, it does at once.
-        const auto end = std::chrono::steady_clock::now() + 1500ms;
-        phone.eventually([&] { return std::chrono::steady_clock::now() > end; });
-        phone.paint();
+        phone.letWebViewsWork();
         EXPECT_TRUE(looksLike(phone.colorAt(middle), each.shows)) << each.story;
         const std::vector<std::string> opened(phone.openedUrls().begin() + openedBefore,
                                               phone.openedUrls().end());

@@ -26,6 +26,17 @@ protected:
 
     void forgetTheList() { phone.platform().files.remove("statesJsonArray.rss", Folder::Caches); }
 
+    /// How many of fifty steps of 100 ms paint anything, after a paint of what is due now.
+    int paintsOverFiveSeconds() {
+        phone.paint();
+        int paints = 0;
+        for (int step = 0; step < 50; ++step) {
+            phone.advance(100ms);
+            paints += phone.paint() ? 1 : 0;
+        }
+        return paints;
+    }
+
     /// Picks the state, lets its home page fail so as to stay, and tells which games were stored.
     std::vector<std::string> gamesStoredFor(const char* state) {
         phone.tap(state);
@@ -184,13 +195,7 @@ TEST_F(StateChooserTest, AfterATouchThatFiresNoReloadNothingTurnsOrPaints) {
         EXPECT_TRUE(phone.only<Spinner>().isTurning());
         phone.release();
         phone.settle();
-        phone.paint();
-        int paints = 0;
-        for (int step = 0; step < 50; ++step) {
-            phone.advance(100ms);
-            paints += phone.paint() ? 1 : 0;
-        }
-        EXPECT_EQ(paints, 0);
+        EXPECT_EQ(paintsOverFiveSeconds(), 0);
         EXPECT_THAT(phone.findAll<Spinner>(), IsEmpty());
         EXPECT_THAT(phone.asked(), IsEmpty());
         EXPECT_EQ(phone.page(), "feed");
@@ -211,13 +216,7 @@ TEST_F(StateChooserTest, AListThatArrivesWhileAPullSpringsBackStopsTheSpinner) {
     ASSERT_TRUE(phone.only<Spinner>().isTurning());
 
     phone.network().finish(kAllStates);
-    phone.paint();
-    int paints = 0;
-    for (int step = 0; step < 50; ++step) {
-        phone.advance(100ms);
-        paints += phone.paint() ? 1 : 0;
-    }
-    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(paintsOverFiveSeconds(), 0);
     EXPECT_THAT(phone.findAll<Spinner>(), IsEmpty());
     EXPECT_EQ(list.contentPosition(), 0);
     EXPECT_TRUE(phone.shows("Arizona"));

@@ -81,13 +81,6 @@ protected:
         return phone.platform().views.addWebView(phone.stage().layer(Layer::Pages), options);
     }
 
-    /// Lets the engine work for a while, in which it does all that a page asks of it at once.
-    void letItWork() {
-        constexpr auto kEnough = 1500ms;
-        const auto end = std::chrono::steady_clock::now() + kEnough;
-        phone.eventually([&] { return std::chrono::steady_clock::now() > end; });
-    }
-
     Phone phone{{.screen = {.size = {300, 400}, .scale = 2}, .realWebViews = true}};
     std::vector<std::string> requests;
 };
@@ -179,8 +172,7 @@ TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
         if (each.arrives) {
             EXPECT_TRUE(phone.comesToShow(kGreen, {150, 250})) << each.start;
         } else {
-            letItWork();
-            phone.paint();
+            phone.letWebViewsWork();
             EXPECT_FALSE(looksLike(phone.colorAt({150, 250}), kRed)) << each.start;
         }
         view.remove();
@@ -207,7 +199,7 @@ TEST_F(WebViewTest, TakesNoFileThatAPageOffersAndWritesNothingOutsideTheApp) {
     const Listening site(server);
     open({.address = site.url("/")});
     ASSERT_TRUE(phone.comesToShow(kGreen, {150, 385}));
-    letItWork();
+    phone.letWebViewsWork();
 
     std::array<char, 4096> events{};
     EXPECT_LE(read(watch, events.data(), events.size()), 0)

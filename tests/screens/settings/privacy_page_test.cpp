@@ -63,9 +63,7 @@ TEST(PrivacyPageOfARealService, ShowsThePolicyButFollowsTheServiceNowhereElse) {
         phone.chooseFromMenu("Privacy Policy");
         ASSERT_TRUE(phone.eventually(
             [&] { return service.askedOf("127.0.0.1").contains("/privacypolicy.html"); }));
-        const auto end = std::chrono::steady_clock::now() + 1500ms;
-        phone.eventually([&] { return std::chrono::steady_clock::now() > end; });
-        phone.paint();
+        phone.letWebViewsWork();
         EXPECT_TRUE(looksLike(phone.colorAt({195, 500}), each.shows)) << each.page;
     }
     EXPECT_THAT(service.askedOf("127.0.0.1"), testing::Contains("/logo"));
