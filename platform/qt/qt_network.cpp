@@ -36,11 +36,12 @@ bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-/// Where a redirect leads.
-std::optional<QUrl> targetOf(const QNetworkReply& reply) {
+/// Where a redirect of the reply to `asked` leads. A relative one is taken against the address
+/// that was asked for, which may name "localhost" where the reply's own holds the number.
+std::optional<QUrl> targetOf(const QNetworkReply& reply, const QUrl& asked) {
     const QUrl location = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     if (location.isEmpty()) return std::nullopt;
-    return reply.url().resolved(location);
+    return asked.resolved(location);
 }
 
 /// Qt's own defaults see to it that certificates are verified and that loopback takes no proxy.
@@ -80,7 +81,7 @@ void download(QNetworkAccessManager& manager, const QUrl& url, NetworkLimits lim
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool whole = reply->error() == QNetworkReply::NoError && readWithinLimit();
         if (whole && isRedirect(status)) {
-            const auto target = redirectsLeft > 0 ? targetOf(*reply) : std::nullopt;
+            const auto target = redirectsLeft > 0 ? targetOf(*reply, url) : std::nullopt;
             if (!target) return done(std::nullopt);
             return download(manager, *target, limits, done, redirectsLeft - 1);
         }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -12,10 +13,14 @@
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
+#include "tests/support/scoped_variable.h"
 
 namespace drawpulse {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using Body = std::optional<std::string>;
 using Words = std::vector<std::string>;
 using httplib::DataSink;
@@ -188,9 +193,15 @@ TEST_F(QtNetwork, ADownloadThatFailsInAnyWayLeavesTheEarlierFileAlone) {
 TEST_F(QtNetwork, GoesOnlyWhereTheAppWouldGoByItselfAndLooksNothingUp) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
     const NameServer names;
-    std::atomic<int> requests = 0;
-    server.Get("/good", [&requests](const auto&, Response& response) {
-        ++requests;
+    std::mutex mutex;
+    Words hosts;
+    const auto hostsAsked = [&] {
+        const std::lock_guard lock(mutex);
+        return hosts;
+    };
+    server.Get("/good", [&](const auto& request, Response& response) {
+        const std::lock_guard lock(mutex);
+        hosts.push_back(request.get_header_value("Host"));
         response.set_content("[\"good\"]", "application/json");
     });
     const Listening service(server);
@@ -212,17 +223,30 @@ TEST_F(QtNetwork, GoesOnlyWhereTheAppWouldGoByItselfAndLooksNothingUp) {
         return Request{service.url("/redirect"), {{"to", target}}}.address();
     };
 
-    // There is no hosts file here, so only the app itself can know "localhost".
+    // There is no hosts file here, so only the app itself can know "localhost". The server
+    // hears the name that the app was given, also after a relative redirect.
     const std::string port = std::to_string(service.port());
-    const std::string local = "http://localhost:" + port + "/good";
-    int expected = 0;
-    for (const std::string& address :
-         Words{service.url("/good"), local, redirectTo(service.url("/good")), redirectTo(local),
-               redirectTo("/good"), redirectTo(service.url("/redirect?to=" + local))}) {
+    const std::string local = "http://localhost:" + port;
+    const std::string numbered = "127.0.0.1:" + port;
+    const std::string named = "localhost:" + port;
+    const struct {
+        std::string address;
+        std::string host;
+    } arrivals[] = {{service.url("/good"), numbered},
+                    {local + "/good", named},
+                    {redirectTo(service.url("/good")), numbered},
+                    {redirectTo(local + "/good"), named},
+                    {redirectTo("/good"), numbered},
+                    {redirectTo(service.url("/redirect?to=" + local + "/good")), named},
+                    {local + "/redirect?to=/good", named}};
+    std::size_t expected = 0;
+    for (const auto& each : arrivals) {
         files.remove("results.rss", Folder::Caches);
-        EXPECT_EQ(fetch(address), Outcome::Arrived) << address;
-        EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << address;
-        EXPECT_EQ(requests, ++expected) << address;
+        EXPECT_EQ(fetch(each.address), Outcome::Arrived) << each.address;
+        EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << each.address;
+        const Words asked = hostsAsked();
+        ASSERT_EQ(asked.size(), ++expected) << each.address;
+        EXPECT_EQ(asked.back(), each.host) << each.address;
     }
 
     // Linux takes 0.0.0.0 and ::ffff:127.0.0.1 to this machine, so a request that went there
@@ -235,16 +259,21 @@ TEST_F(QtNetwork, GoesOnlyWhereTheAppWouldGoByItselfAndLooksNothingUp) {
         for (const std::string& address : Words{refused, redirectTo(refused)}) {
             EXPECT_EQ(fetch(address), Outcome::Failed) << address;
             EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << address;
-            EXPECT_EQ(requests, expected) << address;
+            EXPECT_EQ(hostsAsked().size(), expected) << address;
         }
     }
-    EXPECT_THAT(names.questions(), testing::IsEmpty());
+
+    // A secure address is looked up as usual; the name server knows of no such name.
+    const std::string secure = "https://results.example:" + port + "/good";
+    EXPECT_EQ(fetch(secure), Outcome::Failed);
+    EXPECT_EQ(hostsAsked().size(), expected);
+    EXPECT_THAT(names.questions(), AllOf(Contains("results.example."), Each("results.example.")));
 }
 
 TEST_F(QtNetwork, TakesNoProxyToLoopback) {
     const Listening service(server);
-    setenv("http_proxy", "http://127.0.0.1:1", 1);
-    setenv("no_proxy", "", 1);
+    const ScopedVariable proxy("http_proxy", "http://127.0.0.1:1");
+    const ScopedVariable exceptions("no_proxy", "");
     EXPECT_TRUE(get(service.url("/status/200")));
 }
 
