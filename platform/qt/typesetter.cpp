@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <algorithm>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 
@@ -76,29 +77,42 @@ std::optional<QFont> loadFont(const std::filesystem::path& file) {
     return font;
 }
 
-/// Gives Qt a font set-up of the faces of `folder` alone, which stand in for whatever glyphs the
-/// app's own fonts lack; Qt adds those fonts as they are first used. Reading the system's set-up,
-/// and its index of every font of the system, would be the dearest step of the start, so the
-/// process takes it only for the first text that these faces cannot draw. The set-up is the
-/// process's, so it is made once, before Qt first asks for it.
+/// The files of the faces that stand in for whatever glyphs the app's own fonts lack, in every
+/// set-up that the process takes.
+std::vector<std::string>& fallbackFaceFiles() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+/// One by one, so that the set-up writes no cache of them.
+void addFallbackFaces(FcConfig* config) {
+    for (const std::string& file : fallbackFaceFiles()) {
+        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
+    }
+}
+
+/// Gives Qt a font set-up of the faces of `folder` alone; Qt adds the app's fonts as they are first
+/// used. Reading the system's set-up, and its index of every font of the system, would be the
+/// dearest step of the start, so the process takes it only for the first text that these faces
+/// cannot draw. The set-up is the process's, so it is made once, before Qt first asks for it.
 void useFallbackFaces(const std::filesystem::path& folder) {
     static const bool made = [&folder] {
         FcConfig* config = FcConfigCreate();
         if (!config) return false;
         std::error_code error;
         for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-            const std::string path = file.path().string();
-            FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()));
+            fallbackFaceFiles().push_back(file.path().string());
         }
+        addFallbackFaces(config);
         // Kept to the end of the process.
         return FcConfigSetCurrent(config) == FcTrue;
     }();
     static_cast<void>(made);
 }
 
-/// Turns the process to the system's font set-up, in which every face of the system stands in
-/// for what the app's fonts lack, as on a phone. Fonts made before look for stand-ins among those
-/// faces once they are changed.
+/// Turns the process to the system's font set-up, in which the fallback faces and every face of
+/// the system stand in for what the app's fonts lack, as on a phone. Fonts made before look for
+/// stand-ins among those faces once they are changed.
 void useSystemFaces() {
     static bool taken = false;
     if (taken) return;
@@ -106,8 +120,9 @@ void useSystemFaces() {
     FcConfig* system = FcInitLoadConfigAndFonts();
     if (!system || !FcConfigSetCurrent(system)) return;
     // Qt reads its font database afresh, from the set-up now current, only once the fonts that it
-    // was given are removed; those are then given to it again.
+    // was given are removed, and it removes the fallback faces with them; they are all added again.
     QFontDatabase::removeAllApplicationFonts();
+    addFallbackFaces(system);
     for (const QString& file : std::as_const(addedFontFiles())) {
         QFontDatabase::addApplicationFont(file);
     }

@@ -229,6 +229,26 @@ TEST(QtGraphics, DrawsEveryScriptOfAPhoneInTheFontsOfStories) {
     }
 }
 
+// The font set-up is the process's, so a process of its own takes that of a system without a font
+// of its own.
+TEST(QtGraphics, KeepsItsFallbackFacesOnceItTakesTheSystemsFaces) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TemporaryFolder folder;
+    const std::string setUp = (folder.path() / "fonts.conf").string();
+    std::ofstream(setUp) << "<fontconfig><cachedir>" << folder.path().string()
+                         << "</cachedir></fontconfig>";
+    const auto drawsTheSameAfter = [&] {
+        setenv("FONTCONFIG_FILE", setUp.c_str(), 1);
+        const TextStyle style{.font = "fonts/BebasNeueBold.ttf", .size = 30};
+        const auto before = inkOf(*graphicsAt(1), "No ✓", style);
+        // No face has this character, so the system's faces are taken for it.
+        inkOf(*graphicsAt(1), "No \U0010FFFD", style);
+        // A new one has shaped nothing yet.
+        return inkOf(*graphicsAt(1), "No ✓", style) == before;
+    };
+    EXPECT_EXIT(std::exit(drawsTheSameAfter() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
 TEST(QtGraphics, BreaksAndAlignsLines) {
     const auto graphics = graphicsAt(1);
     const auto size = [&](std::string_view text, std::optional<double> width = {}) {
