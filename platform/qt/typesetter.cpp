@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
+#include <unicode/uchar.h>
 
 #include "platform/qt/resource_folder.h"
 
@@ -128,6 +129,123 @@ void useSystemFaces() {
     }
 }
 
+/// Asks that the character before be shown as an emoji, or as text.
+constexpr char32_t kEmojiStyle = 0xFE0F;
+constexpr char32_t kTextStyle = 0xFE0E;
+/// Joins two emoji into one, as a family of its members.
+constexpr char32_t kJoiner = 0x200D;
+constexpr char32_t kKeycap = 0x20E3;
+/// What spells out a region's flag after a black flag.
+constexpr char32_t kFirstTag = 0xE0020;
+constexpr char32_t kLastTag = 0xE007F;
+
+bool has(char32_t character, UProperty property) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), property) != 0;
+}
+
+/// Whether the character belongs to the emoji before it.
+bool endsEmoji(char32_t character) {
+    return character == kEmojiStyle || character == kKeycap ||
+           has(character, UCHAR_EMOJI_MODIFIER) ||
+           (character >= kFirstTag && character <= kLastTag);
+}
+
+/// Where `text` holds what a phone draws as emoji, in its UTF-16 units: characters shown as emoji
+/// unless asked to be text, and any that are asked to be emoji, with whatever joins or modifies
+/// them. Others that have an emoji, such as © and digits, are drawn as text.
+QList<std::pair<qsizetype, qsizetype>> emojiSpans(const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    const auto at = [&](qsizetype index) -> char32_t {
+        return index < characters.size() ? characters[index] : 0;
+    };
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    qsizetype unit = 0;
+    qsizetype index = 0;
+    const auto step = [&] { unit += QChar::requiresSurrogates(at(index++)) ? 2 : 1; };
+    while (index < characters.size()) {
+        const char32_t character = at(index);
+        const char32_t next = at(index + 1);
+        if (next != kEmojiStyle &&
+            (next == kTextStyle || !has(character, UCHAR_EMOJI_PRESENTATION))) {
+            step();
+            continue;
+        }
+        const qsizetype start = unit;
+        for (;;) {
+            step();
+            while (index < characters.size() && endsEmoji(at(index))) step();
+            if (at(index) != kJoiner || !has(at(index + 1), UCHAR_EMOJI)) break;
+            step();
+        }
+        // Flags are pairs of letters, each of which would be an emoji alone.
+        if (!spans.isEmpty() && spans.last().first + spans.last().second == start) {
+            spans.last().second = unit - spans.last().first;
+        } else {
+            spans.append({start, unit - start});
+        }
+    }
+    return spans;
+}
+
+/// The system's face of colour emoji.
+struct ColourFace {
+    QString family;
+    /// Kept to the end of the process.
+    FcCharSet* characters;
+};
+
+/// None where the system has none. Asked of the system's set-up, once it is taken.
+const std::optional<ColourFace>& colourFace() {
+    static const std::optional<ColourFace> face = []() -> std::optional<ColourFace> {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("emoji:color=true"));
+        if (!pattern) return std::nullopt;
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (!match) return std::nullopt;
+        FcBool isColoured = FcFalse;
+        FcChar8* family = nullptr;
+        FcCharSet* characters = nullptr;
+        std::optional<ColourFace> found;
+        if (FcPatternGetBool(match, FC_COLOR, 0, &isColoured) == FcResultMatch && isColoured &&
+            FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+            FcPatternGetCharSet(match, FC_CHARSET, 0, &characters) == FcResultMatch) {
+            found = ColourFace{.family = QString::fromUtf8(reinterpret_cast<const char*>(family)),
+                               .characters = FcCharSetCopy(characters)};
+        }
+        FcPatternDestroy(match);
+        return found;
+    }();
+    return face;
+}
+
+/// Draws the spans in the colour face alone, since Qt would draw a variation selector, which it
+/// lacks, from another face, and so break up a sequence that is one picture. A span that holds any
+/// other character that it lacks is left to the text's own faces and their stand-ins.
+QList<QTextLayout::FormatRange> inColourFace(const QString& text,
+                                             const QList<std::pair<qsizetype, qsizetype>>& spans) {
+    const std::optional<ColourFace>& face = colourFace();
+    if (!face) return {};
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{face->family});
+    format.setFontStyleStrategy(
+        QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+    QList<QTextLayout::FormatRange> ranges;
+    for (const auto& [start, length] : spans) {
+        const QList<uint> characters = text.mid(start, length).toUcs4();
+        const bool isHeld = std::ranges::all_of(characters, [&](char32_t character) {
+            return character == kEmojiStyle || FcCharSetHasChar(face->characters, character);
+        });
+        if (!isHeld) continue;
+        ranges.append({.start = static_cast<int>(start),
+                       .length = static_cast<int>(length),
+                       .format = format});
+    }
+    return ranges;
+}
+
 /// Where no face has a character, Qt gives glyph 0 of the text's own face, or a box from a font of
 /// its own, which has no tables.
 bool lacksGlyphs(const QList<QGlyphRun>& runs) {
@@ -184,18 +302,25 @@ const Face& Shaper::addFace(const std::string& name, const QFont& font) {
 
 ShapedText Shaper::shape(const ShapingKey& key) {
     if (const ShapedText* known = shaped_.object(key)) return *known;
-    ShapedText shaped = shapeAfresh(key);
+    const QString text = printable(key.text);
+    const auto emoji = emojiSpans(text);
+    // The colour face is one of the system's.
+    if (!emoji.isEmpty()) takeSystemFaces();
+    const auto formats =
+        emoji.isEmpty() ? QList<QTextLayout::FormatRange>() : inColourFace(text, emoji);
+    ShapedText shaped = shapeAfresh(key, text, formats);
     if (!withSystemFaces_ && lacksGlyphs(shaped.runs)) {
-        withSystemFaces_ = true;
-        useSystemFaces();
-        renewFonts();
-        shaped = shapeAfresh(key);
+        takeSystemFaces();
+        shaped = shapeAfresh(key, text, formats);
     }
     shaped_.insert(key, new ShapedText(shaped), bytesToKeep(key.text));
     return shaped;
 }
 
-void Shaper::renewFonts() {
+void Shaper::takeSystemFaces() {
+    if (withSystemFaces_) return;
+    withSystemFaces_ = true;
+    useSystemFaces();
     // A font keeps the stand-ins that Qt found for it until it is changed, and setting a value
     // that it already has is no change.
     for (auto& [name, face] : faces_) {
@@ -210,7 +335,8 @@ double Shaper::unwrappedHeight(const ShapingKey& key) {
     return static_cast<double>(1 + std::ranges::count_if(text, isBreak)) * key.face->lineHeight;
 }
 
-ShapedText Shaper::shapeAfresh(const ShapingKey& key) {
+ShapedText Shaper::shapeAfresh(const ShapingKey& key, const QString& text,
+                               const QList<QTextLayout::FormatRange>& formats) {
     const bool wrapped = key.width > 0;
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setTextDirection(Qt::LeftToRight);
@@ -218,8 +344,9 @@ ShapedText Shaper::shapeAfresh(const ShapingKey& key) {
     if (!wrapped) option.setFlags(QTextOption::IncludeTrailingSpaces);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-    QTextLayout layout(printable(key.text), key.face->font);
+    QTextLayout layout(text, key.face->font);
     layout.setTextOption(option);
+    layout.setFormats(formats);
     layout.setCacheEnabled(true);
     double width = key.width;
     layout.beginLayout();

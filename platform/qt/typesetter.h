@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QFont>
 #include <QGlyphRun>
+#include <QTextLayout>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -58,14 +59,17 @@ public:
     static double unwrappedHeight(const ShapingKey& key);
 
 private:
-    static ShapedText shapeAfresh(const ShapingKey& key);
-    /// Has each font look for the faces that stand in for its missing glyphs afresh.
-    void renewFonts();
+    /// `text` is the key's, as it is laid out.
+    static ShapedText shapeAfresh(const ShapingKey& key, const QString& text,
+                                  const QList<QTextLayout::FormatRange>& formats);
+    /// Turns the process to the system's font set-up, and has each font look for the faces that
+    /// stand in for its missing glyphs afresh.
+    void takeSystemFaces();
 
     std::map<std::string, Face> faces_;
     QCache<ShapingKey, ShapedText> shaped_;
     /// Whether its fonts have looked for stand-ins among the system's faces. They do from the
-    /// first text that the app's faces cannot draw whole.
+    /// first text that the app's faces cannot draw whole, or that holds an emoji.
     bool withSystemFaces_ = false;
 };
 

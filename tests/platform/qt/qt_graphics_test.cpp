@@ -249,6 +249,52 @@ TEST(QtGraphics, KeepsItsFallbackFacesOnceItTakesTheSystemsFaces) {
     EXPECT_EXIT(std::exit(drawsTheSameAfter() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
+TEST(QtGraphics, DrawsEmojiInColourAndTextSymbolsInTheTextsColour) {
+    // The fallback faces hold a plain 😀 and ☺, and the fonts of stories hold digits and ©.
+    const std::pair<const char*, bool> inColour[] = {{"😀", true},
+                                                     {"🍀", true},
+                                                     {"☺\uFE0F", true},
+                                                     {"❤\uFE0F", true},
+                                                     {"1\uFE0F\u20E3", true},
+                                                     {"😀\uFE0E", false},
+                                                     {"☺", false},
+                                                     {"❤", false},
+                                                     {"✓", false},
+                                                     {"©", false},
+                                                     {"7", false}};
+    // Each is one picture, as wide as any other emoji.
+    const char* sequences[] = {"1\uFE0F\u20E3", "👨\u200D👩\u200D👧", "👍🏽",
+                               "🏳\uFE0F\u200D🌈", "🇺🇸"};
+    const auto coloured = [](QRgb pixel) {
+        return qAlpha(pixel) > 127 && std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
+                                              std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >
+                                          60;
+    };
+    // At the larger scale the plain glyphs are stamped from their outlines.
+    for (const double scale : {1, 3}) {
+        const auto graphics = graphicsAt(scale);
+        for (const char* font : {"fonts/BebasNeueBold.ttf", kSystemFont}) {
+            const TextStyle style{.font = font, .size = 30};
+            const double emojiWidth = graphics->layOut("🍀", style)->size().width;
+            for (const auto& [text, isColoured] : inColour) {
+                SCOPED_TRACE(std::string(font) + " " + text + " at " + std::to_string(scale));
+                const auto layout = graphics->layOut(std::string("No ") + text, style);
+                const auto picture = graphics->record(layout->size(), false, [&](Canvas& canvas) {
+                    canvas.drawText(*layout, {}, kBlack);
+                });
+                EXPECT_EQ(survey(pixelsOf(picture), coloured).second > 0, isColoured);
+                EXPECT_GT(survey(pixelsOf(picture), isPainted).second,
+                          inkOf(*graphics, "No ", style).second);
+            }
+            for (const char* sequence : sequences) {
+                EXPECT_NEAR(graphics->layOut(sequence, style)->size().width, emojiWidth,
+                            emojiWidth / 4)
+                    << font << " " << sequence;
+            }
+        }
+    }
+}
+
 TEST(QtGraphics, BreaksAndAlignsLines) {
     const auto graphics = graphicsAt(1);
     const auto size = [&](std::string_view text, std::optional<double> width = {}) {
