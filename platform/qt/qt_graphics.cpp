@@ -91,6 +91,7 @@ public:
     }
 
     void addEveryFont() { typesetter_.addEveryFont(); }
+    void takeSystemFaces() { typesetter_.takeSystemFaces(); }
 
     std::string encodePng(const Picture& picture) override {
         QBuffer buffer;
@@ -113,6 +114,10 @@ std::unique_ptr<Graphics> makeQtGraphics(fs::path resources, double scale) {
 
 void addEveryFont(Graphics& graphics) {
     static_cast<QtGraphics&>(graphics).addEveryFont();
+}
+
+void takeSystemFaces(Graphics& graphics) {
+    static_cast<QtGraphics&>(graphics).takeSystemFaces();
 }
 
 }  // namespace drawpulse

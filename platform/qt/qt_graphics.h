@@ -17,4 +17,9 @@ std::unique_ptr<Graphics> makeQtGraphics(std::filesystem::path resources, double
 /// they must be complete before those run. `graphics` is one that `makeQtGraphics` made.
 void addEveryFont(Graphics& graphics);
 
+/// Turns the process to the system's font set-up, which it otherwise takes for the first text that
+/// needs it, ahead of a text that Qt shapes itself in a font of `graphics`. Such a text keeps the
+/// faces that it was first shaped in.
+void takeSystemFaces(Graphics& graphics);
+
 }  // namespace drawpulse

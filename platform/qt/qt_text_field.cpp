@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/display/stage.h"
+#include "platform/qt/qt_graphics.h"
 #include "platform/qt/typesetter.h"
 
 namespace drawpulse {
@@ -26,6 +27,9 @@ QPalette fieldPalette() {
 
 QLineEdit* makeEdit(Graphics& graphics, const TextField::Options& options) {
     constexpr double kLargestFontSize = 200;
+    // The field shapes its text itself, and would not look again for the faces of what it shows or
+    // is given, so it has them all from the start.
+    takeSystemFaces(graphics);
     const auto sample = graphics.layOut("", {.font = options.font});
     QFont font = static_cast<const QtTextLayout&>(*sample).font();
     font.setPixelSize(qRound(std::clamp(saneLength(options.fontSize), 1.0, kLargestFontSize)));

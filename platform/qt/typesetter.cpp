@@ -372,7 +372,7 @@ Typesetter::Typesetter(std::filesystem::path resources)
 }
 
 void Typesetter::addEveryFont() {
-    useSystemFaces();
+    takeSystemFaces();
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(resources_ / "fonts", error)) {
         if (file.is_regular_file(error)) face("fonts/" + file.path().filename().string());

@@ -54,6 +54,9 @@ public:
     const Face& addFace(const std::string& name, const QFont& font);
 
     ShapedText shape(const ShapingKey& key);
+    /// Turns the process to the system's font set-up, and has each font look for the faces that
+    /// stand in for its missing glyphs afresh.
+    void takeSystemFaces();
     /// The height of a text whose lines are not wrapped, at the size of shaping. Only line
     /// breaks begin a line, so no glyph need be looked at.
     static double unwrappedHeight(const ShapingKey& key);
@@ -62,9 +65,6 @@ private:
     /// `text` is the key's, as it is laid out.
     static ShapedText shapeAfresh(const ShapingKey& key, const QString& text,
                                   const QList<QTextLayout::FormatRange>& formats);
-    /// Turns the process to the system's font set-up, and has each font look for the faces that
-    /// stand in for its missing glyphs afresh.
-    void takeSystemFaces();
 
     std::map<std::string, Face> faces_;
     QCache<ShapingKey, ShapedText> shaped_;
@@ -109,6 +109,9 @@ public:
     std::shared_ptr<const TextLayout> layOut(std::string_view text, const TextStyle& style);
     /// Adds those that are not yet added, and takes the system's faces.
     void addEveryFont();
+    /// Draws what the fonts lack from the system's faces too from now on, as it otherwise does
+    /// from the first text that needs them.
+    void takeSystemFaces() { shaper_->takeSystemFaces(); }
 
 private:
     const Face& face(const std::string& name);

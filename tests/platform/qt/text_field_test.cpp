@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/display/text.h"
 #include "platform/qt/headless.h"
+#include "platform/qt/qt_picture.h"
 #include "tests/support/phone.h"
 
 namespace drawpulse {
@@ -117,6 +119,25 @@ TEST_F(TextFieldTest, PaintsItsCaretAndSelectionAndNothingWhileItRests) {
     phone.typeKeys("Ctrl+A");
     EXPECT_TRUE(repaints());
     EXPECT_GT(markedWidth(), 10);
+}
+
+// A field shapes its text itself, so one that needs the system's faces before any other text did
+// must draw from them as a field made later does.
+TEST_F(TextFieldTest, DrawsFromTheSystemsFacesWhenItIsTheFirstTextToNeedThem) {
+    constexpr const char* kText = "彩票 한국어";
+    addField(100, {.text = kText});
+    // No face has this character, so it shows what a missing glyph looks like.
+    addField(150, {.text = "\U0010FFFD\U0010FFFD \U0010FFFD\U0010FFFD\U0010FFFD"});
+    phone.paint();
+    page.add<Text>(Text::Options{.text = "ภาษาไทย", .at = {150, 200}});
+    phone.paint();
+    addField(250, {.text = kText});
+    phone.paint();
+
+    const QImage screen = dynamic_cast<const QtPicture&>(*phone.stage().snapshot()).image();
+    const auto fieldAt = [&](int y) { return screen.copy(0, y - 10, 300, 20); };
+    EXPECT_TRUE(fieldAt(100) == fieldAt(250));
+    EXPECT_TRUE(fieldAt(100) != fieldAt(150));
 }
 
 }  // namespace
