@@ -21,6 +21,7 @@ public:
     ~OffscreenWidget() override;
 
     void draw(Canvas& canvas, const Rect& area) const;
+    QWidget& widget() const { return *widget_; }
 
     // Points and distances are in the stage's coordinates.
 

@@ -11,13 +11,35 @@
 namespace drawpulse {
 namespace {
 
-/// Null when the module cannot be loaded. Once loaded, it stays.
-std::unique_ptr<QWidget> makePage(const WebPageOptions& options) {
+/// The engine's module, loaded with the first web view. Once loaded, it stays.
+struct WebEngineModule {
+    decltype(&drawpulseMakeWebPage) makePage = nullptr;
+    decltype(&drawpulseNoteTap) noteTap = nullptr;
+};
+
+/// Both of its functions are null when the module cannot be loaded.
+WebEngineModule loadWebEngine() {
     QLibrary module(QApplication::applicationDirPath() + "/drawpulse_web_engine");
     module.setLoadHints(QLibrary::PreventUnloadHint);
-    const auto make =
-        reinterpret_cast<decltype(&drawpulseMakeWebPage)>(module.resolve("drawpulseMakeWebPage"));
-    if (!make) qWarning("%s", qPrintable(module.errorString()));
+    WebEngineModule loaded{.makePage = reinterpret_cast<decltype(&drawpulseMakeWebPage)>(
+                               module.resolve("drawpulseMakeWebPage")),
+                           .noteTap = reinterpret_cast<decltype(&drawpulseNoteTap)>(
+                               module.resolve("drawpulseNoteTap"))};
+    if (!loaded.makePage || !loaded.noteTap) {
+        qWarning("%s", qPrintable(module.errorString()));
+        return {};
+    }
+    return loaded;
+}
+
+const WebEngineModule& webEngine() {
+    static const WebEngineModule module = loadWebEngine();
+    return module;
+}
+
+/// Null when the module cannot be loaded.
+std::unique_ptr<QWidget> makePage(const WebPageOptions& options) {
+    const auto make = webEngine().makePage;
     return std::unique_ptr<QWidget>(make ? make(options) : nullptr);
 }
 
@@ -83,6 +105,8 @@ void QtWebView::follow(const Touch& touch) {
         page_->sendWheel(touch.start, {touch.at.x - finger_->x, touch.at.y - finger_->y});
         finger_ = touch.at;
     } else if (touch.phase == TouchPhase::Ended) {
+        // Only the view knows a person's tap from a script's click.
+        webEngine().noteTap(&page_->widget());
         page_->sendMouse(QEvent::MouseButtonPress, touch.at);
         page_->sendMouse(QEvent::MouseButtonRelease, touch.at);
     }

@@ -1,12 +1,13 @@
 #include "platform/qt/web_engine/web_page.h"
 
 #include <QBuffer>
-#include <QChildEvent>
 #include <QLoggingCategory>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <fontconfig/fontconfig.h>
@@ -95,26 +97,94 @@ std::optional<int> closedPort() {
     return std::nullopt;
 }
 
-/// Tells whether the engine can be started.
-bool prepareEngine(const std::string& temporaryFolder) {
+/// Sets environment variables for as long as it lives, and then puts back what was there.
+class ScopedVariables {
+public:
+    ScopedVariables() = default;
+    ScopedVariables(const ScopedVariables&) = delete;
+    ScopedVariables& operator=(const ScopedVariables&) = delete;
+    ~ScopedVariables() {
+        for (const auto& [name, earlier] : earlier_) {
+            if (earlier) {
+                qputenv(name.c_str(), *earlier);
+            } else {
+                qunsetenv(name.c_str());
+            }
+        }
+    }
+
+    void set(const char* name, const QByteArray& value) {
+        if (!earlier_.contains(name)) {
+            earlier_[name] = qEnvironmentVariableIsSet(name)
+                                 ? std::optional<QByteArray>(qgetenv(name))
+                                 : std::nullopt;
+        }
+        qputenv(name, value);
+    }
+
+private:
+    std::map<std::string, std::optional<QByteArray>> earlier_;
+};
+
+/// What the engine reads once, as it starts. Set only until it has started, so that no program
+/// that the app starts inherits it. Null where the engine cannot be started.
+std::unique_ptr<ScopedVariables> engineStartVariables() {
     // The engine follows a redirect before the request guard hears of it. So that nothing plain
-    // is even looked up on its way elsewhere, plain http and ws go through a proxy that takes no
-    // connection, but for this machine.
+    // is even looked up on its way elsewhere, plain http goes through a proxy that takes no
+    // connection, but for this machine. WebSockets take the https rule: wss goes anywhere, as
+    // https does, and the guard refuses a plain ws one to elsewhere before anything is looked up;
+    // a WebSocket follows no redirect.
     const auto fence = closedPort();
-    if (!fence) return false;
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
-                " --proxy-server=http=127.0.0.1:" + QByteArray::number(*fence) +
-                " --proxy-bypass-list=<-loopback>;127.0.0.1/8;localhost;[::1]");
-    // The engine begins a file that a page offers in the system's temporary folder, before it
-    // asks whether to take it; the app's own is the one place where it may write.
-    qputenv("TMPDIR", QByteArray::fromStdString(temporaryFolder));
+    if (!fence) return nullptr;
+    auto variables = std::make_unique<ScopedVariables>();
+    variables->set(
+        "QTWEBENGINE_CHROMIUM_FLAGS",
+        qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
+            " --proxy-server=http=127.0.0.1:" + QByteArray::number(*fence) +
+            ";https=direct:// --proxy-bypass-list=<-loopback>;127.0.0.1/8;localhost;[::1]"
+            // WebRTC speaks to any address that a page names, past the guard and the fence.
+            // No screen needs it, and pages lose it (`withoutWebRtc`); should one reach it all
+            // the same, it has no UDP, no STUN and none of the machine's own addresses.
+            " --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
     // The engine refuses to run as root inside its sandbox.
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (geteuid() == 0) variables->set("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     QWebEngineUrlScheme::registerScheme(QWebEngineUrlScheme(kLocalScheme));
     systemFontFamilies();
-    return true;
+    return variables;
+}
+
+/// While a view lives, the engine's user data folder is the app's temporary folder. The engine
+/// begins a file that a page offers there, named by XDG_DATA_HOME alone, before it asks whether
+/// to take the file; in the user's own data folder otherwise. Once the last view has gone, the
+/// variable is as the process found it.
+class DataFolderLease {
+public:
+    explicit DataFolderLease(const std::string& temporaryFolder) {
+        if (leases_++ == 0) variables_.emplace();
+        variables_->set("XDG_DATA_HOME", QByteArray::fromStdString(temporaryFolder));
+    }
+    DataFolderLease(const DataFolderLease&) = delete;
+    DataFolderLease& operator=(const DataFolderLease&) = delete;
+    ~DataFolderLease() {
+        if (--leases_ == 0) variables_.reset();
+    }
+
+private:
+    static inline int leases_ = 0;
+    static inline std::optional<ScopedVariables> variables_;
+};
+
+/// Takes WebRTC from every frame before the frame's own scripts run. The engine has no switch
+/// that turns it off.
+QWebEngineScript withoutWebRtc() {
+    QWebEngineScript script;
+    script.setName("drawpulse-without-webrtc");
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode("delete window.RTCPeerConnection; delete window.webkitRTCPeerConnection;");
+    return script;
 }
 
 class LocalPageServer : public QWebEngineUrlSchemeHandler {
@@ -155,7 +225,7 @@ private:
 };
 
 /// A page that reports where it goes, and opens no window of its own. A sheltered one, which
-/// shows a local page, goes nowhere that no tap asked for.
+/// shows a local page, shows it once and goes nowhere that no tap asked for.
 class Page : public QWebEnginePage {
 public:
     Page(QWebEngineProfile& profile, bool isSheltered,
@@ -166,43 +236,48 @@ public:
             if (!family.isEmpty()) settings()->setFontFamily(generic, family);
         }
         connect(this, &Page::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-            if (!request.isUserInitiated()) return;
+            if (!request.isUserInitiated() || !takeTap()) return;
             opening_ = request.requestedUrl();
             load(request.requestedUrl());
         });
     }
 
-    /// A tap has reached the page.
+    /// A person's tap is about to reach the page.
     void noteTap() { tappedAt_ = std::chrono::steady_clock::now(); }
 
 private:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-        const bool isTapped = isMainFrame && takeTap(url, type);
+        const bool isTapped = isMainFrame && isTappedNavigation(url, type);
         if (onRequest_) onRequest_(url.toEncoded().toStdString(), isTapped);
         // Left to itself, the engine would hand an unknown scheme to another program.
         if (!isWithoutNetwork(url) && url.scheme() != u"http" && url.scheme() != u"https") {
             return false;
         }
-        if (!isSheltered_ || !isMainFrame || url.scheme() == kLocalScheme) return true;
+        if (!isSheltered_ || !isMainFrame) return true;
+        // The view's own load of its local page; a refresh of it would load it again and again.
+        if (url.scheme() == kLocalScheme) return !std::exchange(hasShownLocalPage_, true);
         // Whoever owns the view takes any other tapped address elsewhere.
         return isTapped && url.scheme() == u"https";
     }
 
-    /// Whether a person's tap asked for this navigation. Each tap starts one at most.
-    bool takeTap(const QUrl& url, NavigationType type) {
+    /// Whether a person's tap asked for this navigation: a link or a form that the engine starts
+    /// as the tap lands, or the window that a tap opened.
+    bool isTappedNavigation(const QUrl& url, NavigationType type) {
         if (opening_ == url) {
             opening_.reset();
             return true;
         }
-        // A script may follow a link or send a form too, though not as a tap lands.
-        constexpr auto kTapReach = std::chrono::seconds(2);
-        const bool byLink =
-            type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted;
-        if (!byLink || !tappedAt_ || std::chrono::steady_clock::now() - *tappedAt_ > kTapReach) {
-            return false;
-        }
-        tappedAt_.reset();
-        return true;
+        return (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) &&
+               takeTap();
+    }
+
+    /// Whether a tap has just landed, which then starts nothing more.
+    bool takeTap() {
+        // A tapped link starts its navigation within some tens of milliseconds. A script that
+        // waits for a tap, to pass a move of its own off as the tap's, takes longer.
+        constexpr auto kTapReach = std::chrono::milliseconds(250);
+        const auto tappedAt = std::exchange(tappedAt_, std::nullopt);
+        return tappedAt && std::chrono::steady_clock::now() - *tappedAt <= kTapReach;
     }
 
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override {
@@ -218,6 +293,7 @@ private:
 
     bool isSheltered_;
     std::function<void(const std::string&, bool)> onRequest_;
+    bool hasShownLocalPage_ = false;
     /// The window that a tap opened, which the page shows in its own place.
     std::optional<QUrl> opening_;
     std::optional<std::chrono::steady_clock::time_point> tappedAt_;
@@ -226,9 +302,11 @@ private:
 class View : public QWebEngineView {
 public:
     explicit View(const WebPageOptions& options)
-        : guard_(options.mayConnect),
+        : dataFolder_(options.temporaryFolder),
+          guard_(options.mayConnect),
           page_(profile_, options.localPage.has_value(), options.onRequest) {
         profile_.setUrlRequestInterceptor(&guard_);
+        profile_.scripts()->insert(withoutWebRtc());
         // A page may offer a file; the app takes none.
         profile_.setDownloadPath(QString::fromStdString(options.temporaryFolder));
         connect(&profile_, &QWebEngineProfile::downloadRequested, this,
@@ -244,18 +322,10 @@ public:
         }
     }
 
+    void noteTap() { page_.noteTap(); }
+
 private:
-    /// The page's input goes to the widgets that the engine puts inside the view.
-    void childEvent(QChildEvent* event) override {
-        if (event->added()) event->child()->installEventFilter(this);
-        QWebEngineView::childEvent(event);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) page_.noteTap();
-        return QWebEngineView::eventFilter(watched, event);
-    }
-
+    DataFolderLease dataFolder_;
     RequestGuard guard_;
     /// Without a name it is off the record: nothing of a visit reaches the disk.
     QWebEngineProfile profile_;
@@ -265,8 +335,17 @@ private:
 }  // namespace
 
 QWidget* drawpulseMakeWebPage(const WebPageOptions& options) {
-    static const bool isReady = prepareEngine(options.temporaryFolder);
-    return isReady ? new View(options) : nullptr;
+    static std::unique_ptr<ScopedVariables> startVariables = engineStartVariables();
+    static const bool isReady = startVariables != nullptr;
+    if (!isReady) return nullptr;
+    auto* view = new View(options);
+    // The engine has started with the first profile.
+    startVariables.reset();
+    return view;
+}
+
+void drawpulseNoteTap(QWidget* page) {
+    static_cast<View*>(page)->noteTap();
 }
 
 }  // namespace drawpulse

@@ -18,7 +18,8 @@ struct WebPageOptions {
     std::optional<std::string> localPage;
     /// The display's pixels per content unit.
     double scale = 1;
-    /// Where the engine may write what it cannot keep in memory.
+    /// Where the engine may write what it cannot keep in memory, such as the start of a file that
+    /// a page offers, which the engine writes before it asks whether to take it.
     std::string temporaryFolder;
     /// Asked of every request of the page, its frames and their redirects, before anything is
     /// looked up or sent. A refused one fails as an unreachable address does.
@@ -31,5 +32,9 @@ struct WebPageOptions {
 /// A new widget that loads the page. The caller owns it, and has had the process take the system's
 /// font set-up.
 extern "C" QWidget* drawpulseMakeWebPage(const WebPageOptions& options);
+
+/// Tells a page of `drawpulseMakeWebPage` that a person has just tapped it, before the tap's
+/// events reach it: the link or form under the finger may take the page elsewhere.
+extern "C" void drawpulseNoteTap(QWidget* page);
 
 }  // namespace drawpulse

@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
@@ -9,11 +13,18 @@
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
+#include "tests/support/scoped_variable.h"
 #include "tests/support/temporary_folder.h"
+
+extern char** environ;
 
 namespace drawpulse {
 namespace {
 
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -123,6 +134,10 @@ TEST_F(WebViewTest, EveryRequestOfAPageGoesOverPlainHttpOnlyToThisMachine) {
         page += replaced(replaced(kAskingEveryWay, "ORIGIN", origins[each]), "FONT",
                          "face" + std::to_string(each));
     }
+    // A secure address may be anywhere, so its name is looked up.
+    page +=
+        "<img src='https://images.example/img'>"
+        "<script>new WebSocket('wss://sockets.example/socket')</script>";
     // Last of all, once the rest has had its time.
     page += "<script>setTimeout(() => fetch('/last'), 500)</script>";
     site.serve("/", page);
@@ -132,7 +147,8 @@ TEST_F(WebViewTest, EveryRequestOfAPageGoesOverPlainHttpOnlyToThisMachine) {
     EXPECT_THAT(site.askedOf("127.0.0.1"), IsSupersetOf(kEveryKind));
     EXPECT_THAT(site.askedOf("localhost"), IsSupersetOf(kEveryKind));
     EXPECT_THAT(site.askedOfStrangers(), IsEmpty());
-    EXPECT_THAT(names.questions(), IsEmpty());
+    EXPECT_THAT(names.questions(), AllOf(IsSupersetOf({"images.example.", "sockets.example."}),
+                                         Each(AnyOf("images.example.", "sockets.example."))));
 }
 
 TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
@@ -168,47 +184,133 @@ TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
                  {site.origin() + "/locate-here", true},
                  {site.origin() + "/locate-away", false}};
     for (const auto& each : cases) {
+        requests.clear();
         WebView& view = open({.address = each.start});
         if (each.arrives) {
             EXPECT_TRUE(phone.comesToShow(kGreen, {150, 250})) << each.start;
         } else {
-            phone.letWebViewsWork();
+            // The view tells of the move as it is asked for it, before it is taken or refused.
+            EXPECT_TRUE(phone.eventually([&] {
+                return std::ranges::count(requests, stranger + "/moved") > 0;
+            })) << each.start;
+            phone.paint();
             EXPECT_FALSE(looksLike(phone.colorAt({150, 250}), kRed)) << each.start;
         }
         view.remove();
     }
-    EXPECT_THAT(site.askedOf("localhost"), testing::Contains("/arrived"));
+    EXPECT_THAT(site.askedOf("localhost"), Contains("/arrived"));
     EXPECT_THAT(site.askedOfStrangers(), IsEmpty());
 }
 
+/// The names of what has been made in the folders that it watches since it was made.
+class FolderWatch {
+public:
+    explicit FolderWatch(const std::vector<std::filesystem::path>& folders)
+        : handle_(inotify_init1(IN_NONBLOCK)) {
+        for (const auto& folder : folders) {
+            if (inotify_add_watch(handle_, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0) {
+                throw std::runtime_error("cannot watch " + folder.string());
+            }
+        }
+    }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    ~FolderWatch() { close(handle_); }
+
+    std::vector<std::string> made() {
+        std::array<char, 1 << 16> events{};
+        for (ssize_t size; (size = read(handle_, events.data(), events.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                inotify_event event{};
+                std::memcpy(&event, events.data() + at, sizeof event);
+                made_.emplace_back(events.data() + at + sizeof event);
+                at += static_cast<ssize_t>(sizeof event + event.len);
+            }
+        }
+        return made_;
+    }
+
+private:
+    int handle_;
+    std::vector<std::string> made_;
+};
+
 TEST_F(WebViewTest, TakesNoFileThatAPageOffersAndWritesNothingOutsideTheApp) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
+    // A home as a desktop has it, and the system's temporary folder.
+    const TemporaryFolder home;
     const TemporaryFolder system;
-    setenv("TMPDIR", system.path().c_str(), 1);
-    const int watch = inotify_init1(IN_NONBLOCK);
-    ASSERT_GE(inotify_add_watch(watch, system.path().c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    std::vector<std::filesystem::path> watched{home.path(), system.path()};
+    for (const char* folder : {".local", ".local/share", ".cache", ".config", "Downloads"}) {
+        watched.push_back(home.path() / folder);
+        std::filesystem::create_directory(watched.back());
+    }
+    const ScopedVariable homeFolder("HOME", home.path());
+    const ScopedVariable dataFolder("XDG_DATA_HOME", std::nullopt);
+    const ScopedVariable temporaryFolder("TMPDIR", system.path());
+    FolderWatch watch(watched);
 
+    std::atomic<int> offers = 0;
+    std::atomic<bool> lastAsked = false;
     httplib::Server server;
-    server.Get("/offer", [](const auto&, auto& response) {
+    server.Get("/offer", [&offers](const auto&, auto& response) {
+        ++offers;
         response.set_header("Content-Disposition", R"(attachment; filename="offered.bin")");
-        response.set_content(std::string(1 << 20, 'x'), "application/octet-stream");
+        // More than the engine keeps in memory before it writes.
+        response.set_content(std::string(32 << 20, 'x'), "application/octet-stream");
     });
+    server.Get("/last", [&lastAsked](const auto&, auto&) { lastAsked = true; });
     addPage(server, "/", R"(<body style="background: lime">
         <iframe src="/offer"></iframe><a id="link" href="/offer" download>Take</a>
-        <script>document.getElementById("link").click()</script>)");
+        <script>document.getElementById("link").click(); setTimeout(() => fetch("/last"), 1000)
+        </script>)");
     const Listening site(server);
     open({.address = site.url("/")});
-    ASSERT_TRUE(phone.comesToShow(kGreen, {150, 385}));
-    phone.letWebViewsWork();
+    ASSERT_TRUE(phone.eventually([&] { return offers == 2 && lastAsked; }));
 
-    std::array<char, 4096> events{};
-    EXPECT_LE(read(watch, events.data(), events.size()), 0)
-        << "a file began in the system's folder";
-    close(watch);
+    EXPECT_THAT(watch.made(), IsEmpty()) << "made outside the app";
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(phone.folders().temporary.parent_path())) {
         EXPECT_NE(entry.path().filename(), "offered.bin");
     }
+}
+
+/// Each variable of the process, as NAME=value.
+std::set<std::string> environment() {
+    std::set<std::string> variables;
+    for (char** each = environ; *each; ++each) variables.insert(*each);
+    return variables;
+}
+
+/// The variables, as NAME=value, that are in one of the two and not in the other, but for the one
+/// that the engine's graphics set themselves, for a driver that reads it.
+std::set<std::string> changes(const std::set<std::string>& one,
+                              const std::set<std::string>& other) {
+    std::set<std::string> changed;
+    std::ranges::set_symmetric_difference(one, other, std::inserter(changed, changed.end()));
+    std::erase_if(changed,
+                  [](const std::string& each) { return each.starts_with("force_s3tc_enable="); });
+    return changed;
+}
+
+TEST_F(WebViewTest, LeavesTheEnvironmentOfTheProcessAsItWas) {
+    // In a process of its own, where the engine starts with this view.
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    const ScopedVariable dataFolder("XDG_DATA_HOME", std::nullopt);
+    const std::set<std::string> before = environment();
+    httplib::Server server;
+    addPage(server, "/", "<body style='background: lime'>");
+    const Listening site(server);
+
+    WebView& view = open({.address = site.url("/")});
+    ASSERT_TRUE(phone.comesToShow(kGreen, {150, 250}));
+    // While a view lives, the engine's data folder is the app's temporary folder.
+    EXPECT_THAT(changes(before, environment()),
+                ElementsAre("XDG_DATA_HOME=" + phone.folders().temporary.string()));
+
+    view.remove();
+    EXPECT_TRUE(phone.eventually([&] { return changes(before, environment()).empty(); }))
+        << testing::PrintToString(changes(before, environment()));
 }
 
 TEST_F(WebViewTest, APageHasTheSystemsFacesForEachGenericFamily) {
