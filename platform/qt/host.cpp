@@ -1,11 +1,9 @@
 #include "platform/qt/host.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
-#include <QUrl>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
@@ -15,6 +13,7 @@
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/qt_network.h"
 #include "platform/qt/stop_signals.h"
+#include "platform/qt/system_browser.h"
 #include "platform/qt/window.h"
 
 namespace drawpulse {
@@ -56,17 +55,15 @@ FolderPaths foldersFor(const std::optional<fs::path>& dataDir) {
             standardFolder(QStandardPaths::PicturesLocation) / "Drawpulse", resourceFolder()};
 }
 
-Desktop::Options desktopOptions(const HostOptions& options, double scale) {
+Desktop::Options desktopOptions(const HostOptions& options, double scale,
+                                const SystemBrowser& browser) {
     return {.screen = {.size = options.size, .scale = scale},
             .device = options.device,
             .folders = foldersFor(options.dataDir),
             .wallTime = [] { return std::time(nullptr); },
             .print = [](std::string_view line) { std::cout << line << '\n'
                                                            << std::flush; },
-            .openUrl =
-                [](const std::string& address) {
-                    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
-                }};
+            .openUrl = [&browser](const std::string& address) { browser.open(address); }};
 }
 
 }  // namespace
@@ -75,11 +72,13 @@ struct Host::Parts {
     explicit Parts(const HostOptions& options)
         : scale(options.scale.value_or(application->devicePixelRatio())),
           views(options.device, foldersFor(options.dataDir).temporary),
-          desktop(desktopOptions(options, scale), *graphics, *network, views),
+          desktop(desktopOptions(options, scale, browser), *graphics, *network, views),
           window(desktop.platform().stage, desktop.platform().events, views, options.resizable) {}
 
     std::unique_ptr<QApplication> application = connectToDisplay();
     StopSignals stopSignals;
+    /// Made before any web view.
+    SystemBrowser browser;
     double scale;
     std::unique_ptr<Graphics> graphics = makeQtGraphics(resourceFolder(), scale);
     std::unique_ptr<Network> network = makeQtNetwork();
