@@ -6,8 +6,11 @@
 #include <iterator>
 #include <set>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "tests/support/loopback.h"
@@ -28,6 +31,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
@@ -374,6 +378,82 @@ TEST_F(WebViewTest, ALocalPageRunsNoScriptAndReadsNoFileButItsPlayerWorks) {
     for (double x : {70, 110, 150, 190})
         EXPECT_FALSE(looksLike(phone.colorAt({x, 135}), kRed)) << x;
     EXPECT_THAT(requests, testing::Contains(origin + "/player"));
+}
+
+TEST_F(WebViewTest, ALocalPageThatRefreshesItselfIsShownOnce) {
+    const auto server = serverWithSelfSignedCertificate();
+    std::atomic<int> shown = 0;
+    std::atomic<bool> lastAsked = false;
+    server->Get("/shown.svg", [&shown](const auto&, auto& response) {
+        ++shown;
+        response.set_header("Cache-Control", "no-store");
+        response.set_content("<svg xmlns='http://www.w3.org/2000/svg'/>", "image/svg+xml");
+    });
+    // A frame of the page asks for /last a little after the page has loaded, so long after a
+    // refresh of no delay would have loaded the page again.
+    addPage(*server, "/frame", "<meta http-equiv='refresh' content='0.5; url=/last'>");
+    server->Get("/last", [&lastAsked](const auto&, auto&) { lastAsked = true; });
+    const Listening site(*server);
+    const std::string origin = site.url("", "https");
+
+    // The second refresh names the address under which a view shows its file.
+    for (const std::string refresh : {"0", "0; url=local:page"}) {
+        shown = 0;
+        lastAsked = false;
+        phone.platform().files.write("story.html", Folder::Temporary,
+                                     "<meta http-equiv='refresh' content='" + refresh +
+                                         "'><img src='" + origin + "/shown.svg'><iframe src='" +
+                                         origin + "/frame'></iframe>");
+        WebView& view = open({.file = "story.html"});
+        EXPECT_TRUE(phone.eventually([&] { return lastAsked || shown > 1; })) << refresh;
+        EXPECT_EQ(shown, 1) << refresh;
+        view.remove();
+    }
+}
+
+TEST_F(WebViewTest, APageHasNoWebRtcAndAFrameThatKeepsItNoUdpNorNames) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    // A second interface, with an address of its own, from which the engine would gather
+    // candidates, and a STUN and TURN server there.
+    ASSERT_EQ(std::system("ip link add probe0 type veth peer name probe1 && "
+                          "ip address add 192.0.2.1/24 dev probe0 && ip link set probe0 up && "
+                          "ip link set probe1 up"),
+              0);
+    const NameServer names;
+    const int server = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    constexpr std::uint16_t kPort = 3478;
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(kPort), .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, "192.0.2.1", &address.sin_addr);
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    // A frame that a script makes, and that loads nothing, keeps what the page lost.
+    Site site;
+    site.serve("/", R"(<body><script>
+        const tryIn = (frame, name) => {
+          const Connection = frame.RTCPeerConnection || frame.webkitRTCPeerConnection;
+          if (!Connection) return fetch("/without/" + name);
+          const connection = new Connection({iceServers: [
+              {urls: "stun:192.0.2.1:3478"}, {urls: "stun:stun.stranger.example:3478"},
+              {urls: "turn:192.0.2.1:3478", username: "a", credential: "b"},
+              {urls: "turn:turn.stranger.example:3478", username: "a", credential: "b"}]});
+          connection.createDataChannel("data");
+          connection.createOffer().then((offer) => connection.setLocalDescription(offer));
+        };
+        tryIn(window, "page");
+        const frame = document.createElement("iframe");
+        document.body.appendChild(frame);
+        tryIn(frame.contentWindow, "frame");
+        setTimeout(() => fetch("/last"), 3000);
+        </script>)");
+
+    open({.address = site.origin() + "/"});
+    ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
+    EXPECT_THAT(site.askedOf("127.0.0.1"), Contains("/without/page"));
+    std::array<char, 512> packet{};
+    EXPECT_LT(recv(server, packet.data(), packet.size(), 0), 0) << "STUN or TURN was asked";
+    EXPECT_THAT(names.questions(), IsEmpty());
+    close(server);
 }
 
 }  // namespace
