@@ -198,23 +198,52 @@ TEST(StoryInTheRealWebView, MovesAndOpensNothingUntappedAndFollowsOnlyATappedHtt
         bool isTapped;
         Color shows;
         std::vector<std::string> opened;
+        /// The last address that the view tells of, if any.
+        std::optional<std::string> told;
     } cases[] = {
-        {onLime(refreshTo(plain.origin() + "/refreshed")), false, kLime, {}},
-        {onLime(refreshTo(secure.origin() + "/refreshed")), false, kLime, {}},
-        {onLime(refreshTo(stranger + "/refreshed")), false, kLime, {}},
-        {onLime("<img src='" + stranger + "/picture'>"), false, kLime, {}},
-        {blueImage, false, kBlue, {}},
+        {onLime(refreshTo(plain.origin() + "/refreshed")),
+         false,
+         kLime,
+         {},
+         plain.origin() + "/refreshed"},
+        {onLime(refreshTo(secure.origin() + "/refreshed")),
+         false,
+         kLime,
+         {},
+         secure.origin() + "/refreshed"},
+        {onLime(refreshTo(stranger + "/refreshed")), false, kLime, {}, stranger + "/refreshed"},
+        // Images are not told of: the first waits for the second of its two.
+        {onLime("<img src='" + stranger + "/picture'><img src='" + secure.origin() + "/after'>"),
+         false,
+         kLime,
+         {},
+         {}},
+        {blueImage, false, kBlue, {}, {}},
         {onLime("", "href='" + plain.origin() + "/tapped'"),
          true,
          kLime,
-         {plain.origin() + "/tapped"}},
-        {onLime("", "href='mailto:a@b.example'"), true, kLime, {"mailto:a@b.example"}},
+         {plain.origin() + "/tapped"},
+         plain.origin() + "/tapped"},
+        {onLime("", "href='mailto:a@b.example'"),
+         true,
+         kLime,
+         {"mailto:a@b.example"},
+         "mailto:a@b.example"},
         {onLime("", "target='_blank' href='" + stranger + "/tapped'"),
          true,
          kLime,
-         {stranger + "/tapped"}},
-        {onLime("", "href='" + secure.origin() + "/page'"), true, kBlue, {}},
-        {onLime("", "target='_blank' href='" + secure.origin() + "/page'"), true, kBlue, {}},
+         {stranger + "/tapped"},
+         stranger + "/tapped"},
+        {onLime("", "href='" + secure.origin() + "/page'"),
+         true,
+         kBlue,
+         {},
+         secure.origin() + "/page"},
+        {onLime("", "target='_blank' href='" + secure.origin() + "/page'"),
+         true,
+         kBlue,
+         {},
+         secure.origin() + "/page"},
     };
 
     AppDriver phone({.realWebViews = true});
@@ -222,25 +251,108 @@ TEST(StoryInTheRealWebView, MovesAndOpensNothingUntappedAndFollowsOnlyATappedHtt
     const Point middle{195, 400};
     for (const auto& each : cases) {
         const std::size_t openedBefore = phone.openedUrls().size();
+        const auto opened = [&] {
+            return std::vector<std::string>(phone.openedUrls().begin() + openedBefore,
+                                            phone.openedUrls().end());
+        };
+        const std::size_t toldBefore = phone.webRequests().size();
+        const auto wasTold = [&] {
+            return std::find(phone.webRequests().begin() + toldBefore, phone.webRequests().end(),
+                             *each.told) != phone.webRequests().end();
+        };
         phone.platform().scenes.hideOverlay();
         phone.platform().scenes.showOverlay("webpage",
                                             {.params = FeedItem{.description = each.story}});
         const Color first = each.isTapped ? kLime : each.shows;
         ASSERT_TRUE(phone.comesToShow(first, middle)) << each.story;
         if (each.isTapped) phone.tap(middle);
+        EXPECT_TRUE(phone.eventually([&] {
+            return each.told ? wasTold() : secure.askedOf("127.0.0.1").contains("/after");
+        })) << each.story;
         if (!looksLike(each.shows, first)) {
             EXPECT_TRUE(phone.comesToShow(each.shows, middle)) << each.story;
         }
-        phone.letWebViewsWork();
+        EXPECT_TRUE(phone.eventually([&] { return opened().size() >= each.opened.size(); }))
+            << each.story;
+        phone.paint();
         EXPECT_TRUE(looksLike(phone.colorAt(middle), each.shows)) << each.story;
-        const std::vector<std::string> opened(phone.openedUrls().begin() + openedBefore,
-                                              phone.openedUrls().end());
-        EXPECT_EQ(opened, each.opened) << each.story;
+        EXPECT_EQ(opened(), each.opened) << each.story;
     }
     EXPECT_THAT(plain.askedOf("127.0.0.1"), IsEmpty());
     EXPECT_THAT(plain.askedOfStrangers(), IsEmpty());
     EXPECT_THAT(secure.askedOf("127.0.0.1"), AllOf(testing::IsSupersetOf({"/page", "/blue.svg"}),
                                                    Not(testing::Contains("/refreshed"))));
+}
+
+TEST(StoryInTheRealWebView, APageThatATapReachedPassesNoMoveOfItsOwnOffAsATap) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    Site plain;
+    Site secure(serverWithSelfSignedCertificate());
+    const std::string away = plain.origin() + "/away";
+    const std::string onward = secure.origin() + "/onward";
+    secure.serve("/onward", "<body style='background: yellow'>");
+    // Each answers a tap that follows no link with a move of its own, a little later.
+    const std::string moves[] = {
+        "window.open('" + away + "')",
+        "window.open('" + onward + "')",
+        "document.getElementById('hidden').click()",
+        "location.href = '" + onward + "'",
+        "document.getElementById('form').submit()",
+    };
+    constexpr Color kLime{0, 1, 0};
+    constexpr Color kBlue{0, 0, 1};
+
+    AppDriver phone({.realWebViews = true});
+    phone.startAtHome();
+    const Point middle{195, 400};
+    const auto reachByATap = [&](const std::string& path) {
+        phone.platform().scenes.hideOverlay();
+        phone.platform().scenes.showOverlay(
+            "webpage", {.params = FeedItem{
+                            .description = onLime("", "href='" + secure.origin() + path + "'")}});
+        EXPECT_TRUE(phone.comesToShow(kLime, middle)) << path;
+        phone.tap(middle);
+        EXPECT_TRUE(phone.comesToShow(kBlue, middle)) << path;
+    };
+    for (std::size_t number = 0; number < std::size(moves); ++number) {
+        const std::string path = "/page" + std::to_string(number);
+        const std::string last = "/last" + std::to_string(number);
+        secure.serve(path,
+                     "<body style='margin: 0; height: 900px; background: blue'>"
+                     "<a id='hidden' href='" +
+                         away +
+                         "' style='display: none'></a>"
+                         "<form id='form' action='" +
+                         away +
+                         "'></form><script>"
+                         "document.onclick = () => {"
+                         "  setTimeout(() => { " +
+                         moves[number] +
+                         " }, 300);"
+                         "  setTimeout(() => fetch('" +
+                         last +
+                         "'), 1000);"
+                         "};</script>");
+        reachByATap(path);
+        const std::size_t openedBefore = phone.openedUrls().size();
+        phone.tap(middle);
+        ASSERT_TRUE(phone.eventually([&] { return secure.askedOf("127.0.0.1").contains(last); }))
+            << moves[number];
+        phone.paint();
+        EXPECT_TRUE(looksLike(phone.colorAt(middle), kBlue)) << moves[number];
+        EXPECT_EQ(phone.openedUrls().size(), openedBefore) << moves[number];
+    }
+
+    // A tap on a link of such a page is still a tap.
+    secure.serve("/linked", "<a href='" + away +
+                                "' style='display: block; height: 900px; background: blue'></a>"
+                                "<script>document.onclick = () => {}</script>");
+    reachByATap("/linked");
+    phone.tap(middle);
+    EXPECT_TRUE(phone.eventually([&] { return phone.openedUrls().size() == 1; }));
+    EXPECT_THAT(phone.openedUrls(), ElementsAre(away));
+    EXPECT_THAT(plain.askedOf("127.0.0.1"), IsEmpty());
+    EXPECT_THAT(secure.askedOf("127.0.0.1"), Not(testing::Contains("/onward")));
 }
 
 }  // namespace

@@ -117,13 +117,6 @@ bool Phone::eventually(const std::function<bool()>& holds) {
     return true;
 }
 
-void Phone::letWebViewsWork() {
-    constexpr auto kEnough = 1500ms;
-    const auto end = std::chrono::steady_clock::now() + kEnough;
-    eventually([&] { return std::chrono::steady_clock::now() > end; });
-    paint();
-}
-
 std::time_t Phone::wallTime() const {
     return wallTimeAtBoot_ +
            std::chrono::floor<std::chrono::seconds>(platform_->clock.now()).count();

@@ -56,9 +56,6 @@ public:
     /// Waits for the web engine, which works in real time. Gives up only after far longer than it
     /// ever needs.
     bool eventually(const std::function<bool()>& holds);
-    /// Lets the web engine work for a while in real time, long enough for whatever a page does by
-    /// itself at once, and then paints what is due.
-    void letWebViewsWork();
     std::time_t wallTime() const;
     void setWallTime(std::time_t time) { wallTimeAtBoot_ += time - wallTime(); }
 
@@ -121,6 +118,7 @@ public:
 
     const std::vector<std::string>& console() const { return console_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    const std::vector<std::string>& webRequests() const { return views_.webRequests(); }
 
 private:
     struct Sighting {

@@ -13,7 +13,14 @@ void RecordingWebView::drawContent(Canvas& canvas) const {
 }
 
 WebView& PhoneViews::addWebView(Group& parent, const WebView::Options& options) {
-    if (realWebViews_) return QtNativeViews::addWebView(parent, options);
+    if (realWebViews_) {
+        WebView::Options told = options;
+        told.onRequest = [this, onRequest = options.onRequest](const WebRequest& request) {
+            webRequests_.push_back(request.address);
+            if (onRequest) onRequest(request);
+        };
+        return QtNativeViews::addWebView(parent, told);
+    }
     return parent.add<RecordingWebView>(options);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/qt/qt_native_views.h"
 
 namespace drawpulse {
@@ -30,8 +33,13 @@ public:
 
     WebView& addWebView(Group& parent, const WebView::Options& options) override;
 
+    /// Each address that a real web view has told of, in turn: the first, and each that it or one
+    /// of its frames was asked for since, whether it went there or not.
+    const std::vector<std::string>& webRequests() const { return webRequests_; }
+
 private:
     bool realWebViews_;
+    std::vector<std::string> webRequests_;
 };
 
 }  // namespace drawpulse

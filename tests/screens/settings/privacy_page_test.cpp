@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/screens/settings/settings_driver.h"
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
@@ -48,12 +50,19 @@ TEST(PrivacyPageOfARealService, ShowsThePolicyButFollowsTheServiceNowhereElse) {
     const std::string stranger = service.strangers().front();
     const std::string policy =
         "<body style='background: lime'><img src='/logo'><img src='" + stranger + "/logo'>";
+    const std::string moved = stranger + "/policy";
+    // Each case waits for the last address that the view tells of; the policy asks for it a
+    // little after it has loaded.
     const struct {
         std::string page;
         Color shows;
-    } cases[] = {{policy, {0, 1, 0}},
-                 {"<meta http-equiv='refresh' content='0; url=" + stranger + "/policy'>", kWhite},
-                 {"<script>location.href = '" + stranger + "/policy'</script>", kWhite}};
+        std::string told;
+    } cases[] = {{policy + "<script>setTimeout(() => location.href = '/last', 500)</script>",
+                  {0, 1, 0},
+                  service.origin() + "/last"},
+                 {"<meta http-equiv='refresh' content='0; url=" + moved + "'>", kWhite, moved},
+                 {"<script>location.href = '" + moved + "'</script>", kWhite, moved}};
+    service.serve("/last", "<body style='background: lime'>");
 
     for (const auto& each : cases) {
         service.serve("/privacypolicy.html", each.page);
@@ -61,9 +70,10 @@ TEST(PrivacyPageOfARealService, ShowsThePolicyButFollowsTheServiceNowhereElse) {
         phone.config.serviceUrl = service.origin();
         phone.startAtHome();
         phone.chooseFromMenu("Privacy Policy");
-        ASSERT_TRUE(phone.eventually(
-            [&] { return service.askedOf("127.0.0.1").contains("/privacypolicy.html"); }));
-        phone.letWebViewsWork();
+        ASSERT_TRUE(phone.eventually([&] {
+            return std::ranges::count(phone.webRequests(), each.told) > 0;
+        })) << each.page;
+        phone.paint();
         EXPECT_TRUE(looksLike(phone.colorAt({195, 500}), each.shows)) << each.page;
     }
     EXPECT_THAT(service.askedOf("127.0.0.1"), testing::Contains("/logo"));
