@@ -1,12 +1,18 @@
 #include "tests/support/loopback_only.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/limits.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -23,8 +29,69 @@ namespace drawpulse {
 namespace {
 
 constexpr const char* kInsideName = "DRAWPULSE_LOOPBACK_ONLY";
-/// The child's status when it cannot make its network.
-constexpr int kUnavailable = 77;
+constexpr std::array<const char*, 3> kHidden{"/etc/hosts", "/etc/nsswitch.conf",
+                                             "/etc/resolv.conf"};
+
+/// The steps of making the child, each of which can fail.
+enum class Step : int {
+    Fork,
+    Namespaces,
+    Loopback,
+    PrivateRoot,
+    BindRoot,
+    SharedRoot,
+    EnterRoot,
+    Hide,
+    Start,
+};
+
+/// What the child sends up its pipe when a step fails. Once it starts the test, the pipe closes
+/// with nothing sent.
+struct Failure {
+    Step step = Step::Fork;
+    int error = 0;
+    /// For `Step::Hide`, the place of the file in `kHidden`.
+    std::size_t file = 0;
+};
+
+std::string describe(const Failure& failure) {
+    const std::string error = std::strerror(failure.error);
+    switch (failure.step) {
+        case Step::Fork:
+            return "cannot start a child process: " + error;
+        case Step::Namespaces:
+            return failure.error == EPERM ? "needs a network of its own, which takes root"
+                                          : "cannot make a network of its own: " + error;
+        case Step::Loopback:
+            return "cannot raise loopback in a network of its own: " + error;
+        case Step::PrivateRoot:
+            return "cannot keep its mounts from the machine's: " + error;
+        case Step::BindRoot:
+            return "the root of the file tree is no mount point, and cannot be bound onto "
+                   "itself: " +
+                   error;
+        case Step::SharedRoot:
+            return "the root of the file tree is no mount point, and the mount that holds it "
+                   "passes mounts on to the machine's, so that the child's would show there";
+        case Step::EnterRoot:
+            return "cannot enter the root of the file tree bound onto itself: " + error;
+        case Step::Hide:
+            return std::string("cannot hide ") + kHidden.at(failure.file) + ": " + error;
+        case Step::Start:
+            return "cannot start itself again: " + error;
+    }
+    return "cannot be made: " + error;
+}
+
+// Between fork and exec only system calls are safe: every text is made before, and what follows
+// allocates nothing.
+
+[[noreturn]] void fail(int report, Step step, std::size_t file = 0) {
+    const Failure failure{.step = step, .error = errno, .file = file};
+    // A report that cannot be sent leaves the test failed, which says as much.
+    [[maybe_unused]] const ssize_t sent = write(report, &failure, sizeof failure);
+    _exit(EXIT_FAILURE);
+}
 
 /// A new network starts with its loopback down.
 bool raiseLoopback() {
@@ -38,27 +105,88 @@ bool raiseLoopback() {
     return up;
 }
 
-/// Between fork and exec only system calls are safe, so every text is made before.
-[[noreturn]] void becomeChild(char* const* argv, char* const* envp) {
-    if (unshare(CLONE_NEWNET | CLONE_NEWNS) != 0 || !raiseLoopback() ||
-        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        _exit(kUnavailable);
+/// Whether the mount at the root passes what is mounted on it to others, as
+/// /proc/self/mountinfo says. What cannot be read counts as yes.
+bool rootPassesMountsOn() {
+    static std::array<char, 1 << 20> text;
+    const int file = open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return true;
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = read(file, text.data() + size, text.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) size = text.size();
+        if (got <= 0) break;
+        size += static_cast<std::size_t>(got);
     }
+    close(file);
+    if (size == text.size()) return true;
+    // Each line: id, parent, device, root, mount point, options, optional fields, "-", and more.
+    for (std::string_view rest(text.data(), size); !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        std::size_t at = 0;
+        for (int field = 0; field < 4 && at != std::string_view::npos; ++field) {
+            at = line.find(' ', at);
+            if (at != std::string_view::npos) ++at;
+        }
+        if (at == std::string_view::npos || line.substr(at, 2) != "/ ") continue;
+        return line.substr(at, line.find(" - ")).find(" shared:") != std::string_view::npos;
+    }
+    return true;
+}
+
+/// Makes the child's mounts its own, so that none of those it makes shows anywhere else.
+void keepMountsToItself(int report) {
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) return;
+    if (errno != EINVAL) fail(report, Step::PrivateRoot);
+    // The root is no mount point, as in a chroot, and the mount that holds it lies out of reach.
+    // The root bound onto itself is one, which "/.." leads onto. If the mount that holds the root
+    // passes mounts on, the machine's mounts have that one too by now: it is taken back at once.
+    static std::array<char, PATH_MAX> workingFolder;
+    if (!getcwd(workingFolder.data(), workingFolder.size())) workingFolder = {'/'};
+    if (mount("/", "/", nullptr, MS_BIND | MS_REC, nullptr) != 0) fail(report, Step::BindRoot);
+    if (rootPassesMountsOn()) {
+        umount2("/..", MNT_DETACH);
+        errno = 0;
+        fail(report, Step::SharedRoot);
+    }
+    if (chdir("/..") != 0 || chroot(".") != 0 || chdir(workingFolder.data()) != 0) {
+        fail(report, Step::EnterRoot);
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        fail(report, Step::PrivateRoot);
+    }
+}
+
+[[noreturn]] void becomeChild(const char* program, char* const* argv, char* const* envp,
+                              int report) {
+    if (unshare(CLONE_NEWNET | CLONE_NEWNS) != 0) fail(report, Step::Namespaces);
+    if (!raiseLoopback()) fail(report, Step::Loopback);
+    keepMountsToItself(report);
     // Where a file is missing there is nothing to hide.
-    for (const char* file : {"/etc/hosts", "/etc/nsswitch.conf", "/etc/resolv.conf"}) {
-        if (access(file, F_OK) == 0 && mount("/dev/null", file, nullptr, MS_BIND, nullptr) != 0) {
-            _exit(kUnavailable);
+    for (std::size_t file = 0; file < kHidden.size(); ++file) {
+        if (access(kHidden[file], F_OK) == 0 &&
+            mount("/dev/null", kHidden[file], nullptr, MS_BIND, nullptr) != 0) {
+            fail(report, Step::Hide, file);
         }
     }
-    execve("/proc/self/exe", argv, envp);
-    _exit(kUnavailable);
+    execve(program, argv, envp);
+    fail(report, Step::Start);
 }
 
 }  // namespace
 
-LoopbackOnly runOnLoopbackOnly(const std::string& testName) {
-    if (std::getenv(kInsideName)) return LoopbackOnly::Here;
+LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName) {
+    if (std::getenv(kInsideName)) return {.outcome = LoopbackOnly::Here, .whyUnavailable = {}};
 
+    // By its path, not by /proc/self/exe, which leads to the file through the mount that it was
+    // found on. From a root bound onto itself that mount is out of reach, and the test would not
+    // know its own folder, where the web engine's library lies.
+    std::error_code unknown;
+    std::string self = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    if (unknown) self = "/proc/self/exe";
     std::string program = "drawpulse_tests";
     std::string filter = "--gtest_filter=" + testName;
     std::array<char*, 3> argv{program.data(), filter.data(), nullptr};
@@ -67,17 +195,30 @@ LoopbackOnly runOnLoopbackOnly(const std::string& testName) {
     for (char** each = environ; *each; ++each) envp.push_back(*each);
     envp.push_back(nullptr);
 
+    const auto unavailable = [](const Failure& failure) {
+        return LoopbackOnlyRun{.outcome = LoopbackOnly::Unavailable,
+                               .whyUnavailable = describe(failure)};
+    };
+    std::array<int, 2> report{};
+    if (pipe2(report.data(), O_CLOEXEC) != 0) return unavailable({.error = errno});
     std::fflush(nullptr);
     const pid_t child = fork();
-    if (child < 0) return LoopbackOnly::Unavailable;
-    if (child == 0) becomeChild(argv.data(), envp.data());
+    if (child == 0) becomeChild(self.c_str(), argv.data(), envp.data(), report[1]);
+    const int forkError = errno;
+    close(report[1]);
+    Failure failure{.error = forkError};
+    ssize_t got = 0;
+    while (child > 0 && (got = read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
+    }
+    close(report[0]);
+    if (child < 0) return unavailable(failure);
 
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kUnavailable) return LoopbackOnly::Unavailable;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? LoopbackOnly::Passed
-                                                         : LoopbackOnly::Failed;
+    if (got == sizeof failure) return unavailable(failure);
+    const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return {.outcome = passed ? LoopbackOnly::Passed : LoopbackOnly::Failed, .whyUnavailable = {}};
 }
 
 NameServer::NameServer() : socket_(socket(AF_INET, SOCK_DGRAM, 0)) {

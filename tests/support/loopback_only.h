@@ -16,31 +16,39 @@ enum class LoopbackOnly {
     /// The test ran in a child process, and passed or failed there.
     Passed,
     Failed,
-    /// No network of its own can be made, which takes root.
+    /// The child could not be made so.
     Unavailable,
+};
+
+/// How a test went on loopback only, and where it could not, why.
+struct LoopbackOnlyRun {
+    LoopbackOnly outcome;
+    std::string whyUnavailable;
 };
 
 /// Runs the test of this name again, alone, in a child process inside a network that holds only
 /// loopback and with no hosts file, name service switch or name server set: nothing that it sends
 /// can leave the machine, and whatever it looks up goes to 127.0.0.1 port 53. The calling process
-/// stays where it was.
-LoopbackOnly runOnLoopbackOnly(const std::string& testName);
+/// stays where it was. That takes root; where the root of the file tree is no mount point, as in a
+/// chroot, the child binds it onto itself so that its own mounts stay its own.
+LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName);
 
 /// Runs the calling test afresh on loopback alone, or skips it where that cannot be.
-#define DRAWPULSE_ON_LOOPBACK_ONLY()                                                        \
-    do {                                                                                    \
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();         \
-        switch (::drawpulse::runOnLoopbackOnly(std::string(test->test_suite_name()) + "." + \
-                                               test->name())) {                             \
-            case ::drawpulse::LoopbackOnly::Unavailable:                                    \
-                GTEST_SKIP() << "needs a network of its own, which takes root";             \
-            case ::drawpulse::LoopbackOnly::Failed:                                         \
-                FAIL() << "failed on loopback only, as printed above";                      \
-            case ::drawpulse::LoopbackOnly::Passed:                                         \
-                return;                                                                     \
-            case ::drawpulse::LoopbackOnly::Here:                                           \
-                break;                                                                      \
-        }                                                                                   \
+#define DRAWPULSE_ON_LOOPBACK_ONLY()                                                           \
+    do {                                                                                       \
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();            \
+        const auto run = ::drawpulse::runOnLoopbackOnly(std::string(test->test_suite_name()) + \
+                                                        "." + test->name());                   \
+        switch (run.outcome) {                                                                 \
+            case ::drawpulse::LoopbackOnly::Unavailable:                                       \
+                GTEST_SKIP() << run.whyUnavailable;                                            \
+            case ::drawpulse::LoopbackOnly::Failed:                                            \
+                FAIL() << "failed on loopback only, as printed above";                         \
+            case ::drawpulse::LoopbackOnly::Passed:                                            \
+                return;                                                                        \
+            case ::drawpulse::LoopbackOnly::Here:                                              \
+                break;                                                                         \
+        }                                                                                      \
     } while (false)
 
 /// The name server on loopback, inside `runOnLoopbackOnly`. It answers every question that no
