@@ -18,6 +18,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <arpa/inet.h>
@@ -25,6 +26,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "platform/scoped_variables.h"
 
 namespace drawpulse {
 namespace {
@@ -97,35 +100,6 @@ std::optional<int> closedPort() {
     return std::nullopt;
 }
 
-/// Sets environment variables for as long as it lives, and then puts back what was there.
-class ScopedVariables {
-public:
-    ScopedVariables() = default;
-    ScopedVariables(const ScopedVariables&) = delete;
-    ScopedVariables& operator=(const ScopedVariables&) = delete;
-    ~ScopedVariables() {
-        for (const auto& [name, earlier] : earlier_) {
-            if (earlier) {
-                qputenv(name.c_str(), *earlier);
-            } else {
-                qunsetenv(name.c_str());
-            }
-        }
-    }
-
-    void set(const char* name, const QByteArray& value) {
-        if (!earlier_.contains(name)) {
-            earlier_[name] = qEnvironmentVariableIsSet(name)
-                                 ? std::optional<QByteArray>(qgetenv(name))
-                                 : std::nullopt;
-        }
-        qputenv(name, value);
-    }
-
-private:
-    std::map<std::string, std::optional<QByteArray>> earlier_;
-};
-
 /// What the engine reads once, as it starts. Set only until it has started, so that no program
 /// that the app starts inherits it. Null where the engine cannot be started.
 std::unique_ptr<ScopedVariables> engineStartVariables() {
@@ -139,8 +113,8 @@ std::unique_ptr<ScopedVariables> engineStartVariables() {
     auto variables = std::make_unique<ScopedVariables>();
     variables->set(
         "QTWEBENGINE_CHROMIUM_FLAGS",
-        qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
-            " --proxy-server=http=127.0.0.1:" + QByteArray::number(*fence) +
+        qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString() +
+            " --proxy-server=http=127.0.0.1:" + std::to_string(*fence) +
             ";https=direct:// --proxy-bypass-list=<-loopback>;127.0.0.1/8;localhost;[::1]"
             // WebRTC speaks to any address that a page names, past the guard and the fence.
             // No screen needs it, and pages lose it (`withoutWebRtc`); should one reach it all
@@ -162,7 +136,7 @@ class DataFolderLease {
 public:
     explicit DataFolderLease(const std::string& temporaryFolder) {
         if (leases_++ == 0) variables_.emplace();
-        variables_->set("XDG_DATA_HOME", QByteArray::fromStdString(temporaryFolder));
+        variables_->set("XDG_DATA_HOME", temporaryFolder);
     }
     DataFolderLease(const DataFolderLease&) = delete;
     DataFolderLease& operator=(const DataFolderLease&) = delete;

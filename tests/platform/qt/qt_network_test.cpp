@@ -10,10 +10,10 @@
 
 #include "platform/downloads.h"
 #include "platform/qt/headless.h"
+#include "platform/scoped_variables.h"
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
-#include "tests/support/scoped_variable.h"
 
 namespace drawpulse {
 namespace {
@@ -272,8 +272,8 @@ TEST_F(QtNetwork, GoesOnlyWhereTheAppWouldGoByItselfAndLooksNothingUp) {
 
 TEST_F(QtNetwork, TakesNoProxyToLoopback) {
     const Listening service(server);
-    const ScopedVariable proxy("http_proxy", "http://127.0.0.1:1");
-    const ScopedVariable exceptions("no_proxy", "");
+    const ScopedVariables proxy("http_proxy", "http://127.0.0.1:1");
+    const ScopedVariables exceptions("no_proxy", "");
     EXPECT_TRUE(get(service.url("/status/200")));
 }
 

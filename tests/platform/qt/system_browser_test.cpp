@@ -9,7 +9,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/support/scoped_variable.h"
+#include "platform/scoped_variables.h"
 #include "tests/support/temporary_folder.h"
 
 namespace drawpulse {
@@ -28,10 +28,10 @@ TEST(SystemBrowser, GivesTheOpenerTheAddressAndTheEnvironmentThatTheAppStartedWi
                           << "\"\n";
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const std::string searched = folder.path().string() + ":" + std::getenv("PATH");
-    const ScopedVariable path("PATH", searched);
+    const ScopedVariables path("PATH", searched);
     const SystemBrowser browser;
     // What the web engine is given while a view lives.
-    const ScopedVariable engines("XDG_DATA_HOME", folder.path().string());
+    const ScopedVariables engines("XDG_DATA_HOME", folder.path().string());
 
     const std::string address = "http://127.0.0.1:1/a b?c=d&e";
     ASSERT_TRUE(browser.open(address));

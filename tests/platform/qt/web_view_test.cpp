@@ -13,10 +13,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/scoped_variables.h"
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
-#include "tests/support/scoped_variable.h"
 #include "tests/support/temporary_folder.h"
 
 extern char** environ;
@@ -249,9 +249,9 @@ TEST_F(WebViewTest, TakesNoFileThatAPageOffersAndWritesNothingOutsideTheApp) {
         watched.push_back(home.path() / folder);
         std::filesystem::create_directory(watched.back());
     }
-    const ScopedVariable homeFolder("HOME", home.path());
-    const ScopedVariable dataFolder("XDG_DATA_HOME", std::nullopt);
-    const ScopedVariable temporaryFolder("TMPDIR", system.path());
+    const ScopedVariables homeFolder("HOME", home.path());
+    const ScopedVariables dataFolder("XDG_DATA_HOME", std::nullopt);
+    const ScopedVariables temporaryFolder("TMPDIR", system.path());
     FolderWatch watch(watched);
 
     std::atomic<int> offers = 0;
@@ -300,7 +300,7 @@ std::set<std::string> changes(const std::set<std::string>& one,
 TEST_F(WebViewTest, LeavesTheEnvironmentOfTheProcessAsItWas) {
     // In a process of its own, where the engine starts with this view.
     DRAWPULSE_ON_LOOPBACK_ONLY();
-    const ScopedVariable dataFolder("XDG_DATA_HOME", std::nullopt);
+    const ScopedVariables dataFolder("XDG_DATA_HOME", std::nullopt);
     const std::set<std::string> before = environment();
     httplib::Server server;
     addPage(server, "/", "<body style='background: lime'>");
