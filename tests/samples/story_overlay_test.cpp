@@ -200,6 +200,8 @@ TEST(StoryInTheRealWebView, MovesAndOpensNothingUntappedAndFollowsOnlyATappedHtt
         std::vector<std::string> opened;
         /// The last address that the view tells of, if any.
         std::optional<std::string> told;
+        /// Else the path that the secure site is asked for last.
+        std::string asked;
     } cases[] = {
         {onLime(refreshTo(plain.origin() + "/refreshed")),
          false,
@@ -212,13 +214,14 @@ TEST(StoryInTheRealWebView, MovesAndOpensNothingUntappedAndFollowsOnlyATappedHtt
          {},
          secure.origin() + "/refreshed"},
         {onLime(refreshTo(stranger + "/refreshed")), false, kLime, {}, stranger + "/refreshed"},
-        // Images are not told of: the first waits for the second of its two.
+        // Images are not told of: these wait for the image that they ask for last.
         {onLime("<img src='" + stranger + "/picture'><img src='" + secure.origin() + "/after'>"),
          false,
          kLime,
          {},
-         {}},
-        {blueImage, false, kBlue, {}, {}},
+         {},
+         "/after"},
+        {blueImage, false, kBlue, {}, {}, "/blue.svg"},
         {onLime("", "href='" + plain.origin() + "/tapped'"),
          true,
          kLime,
@@ -267,7 +270,7 @@ TEST(StoryInTheRealWebView, MovesAndOpensNothingUntappedAndFollowsOnlyATappedHtt
         ASSERT_TRUE(phone.comesToShow(first, middle)) << each.story;
         if (each.isTapped) phone.tap(middle);
         EXPECT_TRUE(phone.eventually([&] {
-            return each.told ? wasTold() : secure.askedOf("127.0.0.1").contains("/after");
+            return each.told ? wasTold() : secure.askedOf("127.0.0.1").contains(each.asked);
         })) << each.story;
         if (!looksLike(each.shows, first)) {
             EXPECT_TRUE(phone.comesToShow(each.shows, middle)) << each.story;
