@@ -14,6 +14,8 @@
 
 namespace drawpulse {
 namespace {
+using namespace Qt::StringLiterals;
+
 
 /// So large that Qt's rounding to whole pixels is lost in it.
 constexpr int kShapingSize = 500;
@@ -39,7 +41,7 @@ std::string_view shortened(std::string_view text) {
 
 /// With line breaks as QTextLayout wants them, and blanks for the other control characters.
 QString printable(const std::string& text) {
-    QString result = QString::fromStdString(text).replace(u"\r\n"_qs, u"\n"_qs);
+    QString result = QString::fromStdString(text).replace(u"\r\n"_s, u"\n"_s);
     for (QChar& character : result) {
         if (character == u'\n') character = QChar::LineSeparator;
         if (character.category() == QChar::Other_Control) character = u' ';

@@ -25,8 +25,8 @@ void ConsentCard::addCard(const std::string& title, double rowHeight) {
                            .lineColor = OverlayCard::kLineColor});
 }
 
-Text& ConsentCard::addBody(Row& row, std::string text, double y) {
-    return row.add<Text>({.text = std::move(text),
+Text& ConsentCard::addBody(Row& row, std::string_view text, double y) {
+    return row.add<Text>({.text = std::string(text),
                           .at = {0, y},
                           .size = 12,
                           .color = kBlack,

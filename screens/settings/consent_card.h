@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/display/text.h"
 #include "platform/widgets/list_view.h"
@@ -19,7 +20,7 @@ protected:
     virtual void onRowRender(Row& row) = 0;
 
     /// A small text, wrapped to the row's width, with its middle at `y`.
-    static Text& addBody(Row& row, std::string text, double y);
+    static Text& addBody(Row& row, std::string_view text, double y);
     /// Puts the node's middle at `y`, and a quarter of its width left of the row's middle.
     static void place(const Row& row, Node& node, double y);
     /// Lets the node store an answer and close the overlay. Without `hasUserConsent` the stored

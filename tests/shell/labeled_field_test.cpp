@@ -30,8 +30,8 @@ TEST_F(LabeledFieldTest, TheLookDecidesWhereTheLabelStands) {
     } cases[] = {{Theme::AndroidLook, 135, 0}, {Theme::Ios7Look, 110, 20}};
     for (const auto& [theme, labelY, labelSpace] : cases) {
         phone.stage().setTheme(theme);
-        const auto& field = newTextField(page, phone.platform(),
-                                         {.left = 50, .top = 100, .width = 200, .label = "A"});
+        const LabeledField::Options options{.left = 50, .top = 100, .width = 200, .label = "A"};
+        const auto& field = newTextField(page, phone.platform(), options);
         const Text& label = *phone.findText("A");
         EXPECT_NEAR(label.style().size, 13.4, 1e-9);
         EXPECT_NEAR(label.stageBounds().x, 61.6, 1e-9);
@@ -92,7 +92,8 @@ TEST_F(LabeledFieldTest, ALowFieldLiftsItsGroupWhileItIsEdited) {
 
 TEST_F(LabeledFieldTest, AFieldOnTheStageRisesAlone) {
     Group& layer = phone.stage().layer(Layer::Floating);
-    const auto& field = newTextField(layer, phone.platform(), {.top = 600});
+    const LabeledField::Options options{.top = 600};
+    const auto& field = newTextField(layer, phone.platform(), options);
     touch(field);
     phone.settle();
     EXPECT_EQ(field.y(), 200);
