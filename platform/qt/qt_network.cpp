@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -69,8 +70,11 @@ void download(QNetworkAccessManager& manager, const QUrl& url, NetworkLimits lim
 
     const auto limit = static_cast<qint64>(limits.bodyBytes);
     const auto body = std::make_shared<QByteArray>();
+    // No more than has come: Qt 6.8 takes room for as much as is asked for, and keeps it.
     const auto readWithinLimit = [reply, body, limit] {
-        if (reply->isReadable()) *body += reply->read(limit + 1 - body->size());
+        if (reply->isReadable()) {
+            *body += reply->read(std::min(limit + 1 - body->size(), reply->bytesAvailable()));
+        }
         return body->size() <= limit;
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, readWithinLimit] {
