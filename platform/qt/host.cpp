@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <cstdlib>
 #include <iostream>
@@ -95,7 +97,10 @@ Host::Host(const HostOptions& options) {
                                  error.code().message());
     }
     parts_->window.setTitle(QString::fromStdString(options.title));
-    parts_->window.setIcon(QPixmap(QDir(resourceFolder()).filePath("images/appIcon.png")));
+    // Told what the file is, so that Qt loads none of its image plugins to find out.
+    QImageReader icon(QDir(resourceFolder()).filePath("images/appIcon.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    parts_->window.setIcon(QPixmap::fromImage(icon.read()));
 }
 
 Host::~Host() = default;

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_graphics.h"
 
+#include <QBuffer>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -93,6 +94,10 @@ TEST(QtGraphics, LoadsAFileByItsContentUnlessItIsAbsurd) {
     });
     const std::string png = graphics->encodePng(*picture);
     EXPECT_EQ(countOf(pixelsOf(load(png)), kRedPixel), 6);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(pixelsOf(picture).save(&buffer, "JPEG", 100));
+    EXPECT_EQ(pixelsOf(load(jpeg.toStdString())).size(), QSize(3, 2));
     EXPECT_FALSE(load(png.substr(0, png.size() / 2)));
     EXPECT_FALSE(load("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
     EXPECT_FALSE(load(graphics->encodePng(QtPicture({6000, 6000, QImage::Format_Mono}, {}, 1))));
