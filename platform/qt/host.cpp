@@ -74,7 +74,7 @@ struct Host::Parts {
     explicit Parts(const HostOptions& options)
         : scale(options.scale.value_or(application->devicePixelRatio())),
           views(options.device, foldersFor(options.dataDir).temporary),
-          desktop(desktopOptions(options, scale, browser), *graphics, *network, views),
+          desktop(desktopOptions(options, scale, browser), *graphics, *network.network, views),
           window(desktop.platform().stage, desktop.platform().events, views, options.resizable) {}
 
     std::unique_ptr<QApplication> application = connectToDisplay();
@@ -83,7 +83,8 @@ struct Host::Parts {
     SystemBrowser browser;
     double scale;
     std::unique_ptr<Graphics> graphics = makeQtGraphics(resourceFolder(), scale);
-    std::unique_ptr<Network> network = makeQtNetwork();
+    /// Loads its libraries once the first frame is shown.
+    DeferredNetwork network = makeDeferredQtNetwork();
     QtNativeViews views;
     Desktop desktop;
     Window window;
@@ -96,6 +97,7 @@ Host::Host(const HostOptions& options) {
         throw std::runtime_error("cannot make the folder " + error.path1().string() + ": " +
                                  error.code().message());
     }
+    parts_->window.afterFirstFrame(parts_->network.load);
     parts_->window.setTitle(QString::fromStdString(options.title));
     // Told what the file is, so that Qt loads none of its image plugins to find out.
     QImageReader icon(QDir(resourceFolder()).filePath("images/appIcon.png"), "png");
