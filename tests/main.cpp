@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/qt/headless.h"
+#include "platform/qt/start_environment.h"
+#include "tests/support/temporary_folder.h"
 
 // The web engine deletes some of its objects with the wrong size, and keeps others to the end,
 // its font configuration among them.
@@ -24,8 +26,11 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    // For the tests' own https servers. The web engine reads this once, when it starts.
-    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--allow-insecure-localhost", 1);
+    // Made first, where the process found its temporary folder, and gone at any exit.
+    static const drawpulse::TemporaryFolder engineFolder;
+    // For the tests' own https servers.
+    drawpulse::setUpEnvironment(
+        {.engineFolder = engineFolder.path(), .engineSwitches = "--allow-insecure-localhost"});
     const drawpulse::Headless headless;
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/display/stage.h"
 #include "platform/qt/qt_graphics.h"
+#include "platform/qt/start_environment.h"
 #include "platform/qt/web_engine/web_page.h"
 #include "platform/url.h"
 
@@ -37,8 +38,13 @@ const WebEngineModule& webEngine() {
     return module;
 }
 
-/// Null when the module cannot be loaded.
+/// Null when the module cannot be loaded, or the engine would start without the variables that
+/// keep its pages in check.
 std::unique_ptr<QWidget> makePage(const WebPageOptions& options) {
+    if (!hasSetUpEnvironment()) {
+        qWarning("The web engine's variables were not set as the process started.");
+        return nullptr;
+    }
     const auto make = webEngine().makePage;
     return std::unique_ptr<QWidget>(make ? make(options) : nullptr);
 }

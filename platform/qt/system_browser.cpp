@@ -44,7 +44,7 @@ std::string withReadableFieldsOnly(std::string_view address) {
 
 bool SystemBrowser::open(const std::string& address) const {
     QProcess opener;
-    opener.setProgram("xdg-open");
+    opener.setProgram(QString::fromStdString(opener_));
     const std::string handed =
         startsWithCaseless(address, "mailto:") ? withReadableFieldsOnly(address) : address;
     opener.setArguments({QString::fromStdString(handed)});

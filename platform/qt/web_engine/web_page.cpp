@@ -21,13 +21,7 @@
 #include <string>
 #include <utility>
 
-#include <arpa/inet.h>
 #include <fontconfig/fontconfig.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include "platform/scoped_variables.h"
 
 namespace drawpulse {
 namespace {
@@ -84,70 +78,13 @@ const FontFamilies& systemFontFamilies() {
     return families;
 }
 
-/// A port of this machine that takes no connection, held for as long as the process runs.
-std::optional<int> closedPort() {
-    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (handle >= 0 && bind(handle, generic, size) == 0 &&
-        getsockname(handle, generic, &size) == 0) {
-        return ntohs(address.sin_port);
-    }
-    if (handle >= 0) close(handle);
-    return std::nullopt;
-}
-
-/// What the engine reads once, as it starts. Set only until it has started, so that no program
-/// that the app starts inherits it. Null where the engine cannot be started.
-std::unique_ptr<ScopedVariables> engineStartVariables() {
-    // The engine follows a redirect before the request guard hears of it. So that nothing plain
-    // is even looked up on its way elsewhere, plain http goes through a proxy that takes no
-    // connection, but for this machine. WebSockets take the https rule: wss goes anywhere, as
-    // https does, and the guard refuses a plain ws one to elsewhere before anything is looked up;
-    // a WebSocket follows no redirect.
-    const auto fence = closedPort();
-    if (!fence) return nullptr;
-    auto variables = std::make_unique<ScopedVariables>();
-    variables->set(
-        "QTWEBENGINE_CHROMIUM_FLAGS",
-        qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString() +
-            " --proxy-server=http=127.0.0.1:" + std::to_string(*fence) +
-            ";https=direct:// --proxy-bypass-list=<-loopback>;127.0.0.1/8;localhost;[::1]"
-            // WebRTC speaks to any address that a page names, past the guard and the fence.
-            // No screen needs it, and pages lose it (`withoutWebRtc`); should one reach it all
-            // the same, it has no UDP, no STUN and none of the machine's own addresses.
-            " --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
-    // The engine refuses to run as root inside its sandbox.
-    if (geteuid() == 0) variables->set("QTWEBENGINE_DISABLE_SANDBOX", "1");
+/// What the engine must have before its first profile starts it. Its variables the process has
+/// set as it started.
+void prepareEngine() {
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     QWebEngineUrlScheme::registerScheme(QWebEngineUrlScheme(kLocalScheme));
     systemFontFamilies();
-    return variables;
 }
-
-/// While a view lives, the engine's user data folder is the app's temporary folder. The engine
-/// begins a file that a page offers there, named by XDG_DATA_HOME alone, before it asks whether
-/// to take the file; in the user's own data folder otherwise. Once the last view has gone, the
-/// variable is as the process found it.
-class DataFolderLease {
-public:
-    explicit DataFolderLease(const std::string& temporaryFolder) {
-        if (leases_++ == 0) variables_.emplace();
-        variables_->set("XDG_DATA_HOME", temporaryFolder);
-    }
-    DataFolderLease(const DataFolderLease&) = delete;
-    DataFolderLease& operator=(const DataFolderLease&) = delete;
-    ~DataFolderLease() {
-        if (--leases_ == 0) variables_.reset();
-    }
-
-private:
-    static inline int leases_ = 0;
-    static inline std::optional<ScopedVariables> variables_;
-};
 
 /// Takes WebRTC from every frame before the frame's own scripts run. The engine has no switch
 /// that turns it off.
@@ -276,8 +213,7 @@ private:
 class View : public QWebEngineView {
 public:
     explicit View(const WebPageOptions& options)
-        : dataFolder_(options.temporaryFolder),
-          guard_(options.mayConnect),
+        : guard_(options.mayConnect),
           page_(profile_, options.localPage.has_value(), options.onRequest) {
         profile_.setUrlRequestInterceptor(&guard_);
         profile_.scripts()->insert(withoutWebRtc());
@@ -299,7 +235,6 @@ public:
     void noteTap() { page_.noteTap(); }
 
 private:
-    DataFolderLease dataFolder_;
     RequestGuard guard_;
     /// Without a name it is off the record: nothing of a visit reaches the disk.
     QWebEngineProfile profile_;
@@ -309,13 +244,9 @@ private:
 }  // namespace
 
 QWidget* drawpulseMakeWebPage(const WebPageOptions& options) {
-    static std::unique_ptr<ScopedVariables> startVariables = engineStartVariables();
-    static const bool isReady = startVariables != nullptr;
-    if (!isReady) return nullptr;
-    auto* view = new View(options);
-    // The engine has started with the first profile.
-    startVariables.reset();
-    return view;
+    static const bool isPrepared = (prepareEngine(), true);
+    static_cast<void>(isPrepared);
+    return new View(options);
 }
 
 void drawpulseNoteTap(QWidget* page) {

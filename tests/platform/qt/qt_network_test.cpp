@@ -10,10 +10,10 @@
 
 #include "platform/downloads.h"
 #include "platform/qt/headless.h"
-#include "platform/scoped_variables.h"
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
+#include "tests/support/scoped_variables.h"
 
 namespace drawpulse {
 namespace {

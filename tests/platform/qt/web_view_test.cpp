@@ -13,7 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "platform/scoped_variables.h"
+#include "platform/qt/start_environment.h"
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
@@ -240,18 +240,21 @@ private:
 };
 
 TEST_F(WebViewTest, TakesNoFileThatAPageOffersAndWritesNothingOutsideTheApp) {
-    DRAWPULSE_ON_LOOPBACK_ONLY();
-    // A home as a desktop has it, and the system's temporary folder.
+    // A home as a desktop has it, and the system's temporary folder, with which the process of
+    // the test starts.
     const TemporaryFolder home;
     const TemporaryFolder system;
-    std::vector<std::filesystem::path> watched{home.path(), system.path()};
+    DRAWPULSE_ON_LOOPBACK_ONLY({{"HOME", home.path()},
+                                {"TMPDIR", system.path()},
+                                {"XDG_DATA_HOME", std::nullopt},
+                                {"XDG_CONFIG_HOME", std::nullopt}});
+    const QProcessEnvironment started = originalEnvironment();
+    const std::filesystem::path homeFolder = started.value("HOME").toStdString();
+    std::vector<std::filesystem::path> watched{homeFolder, started.value("TMPDIR").toStdString()};
     for (const char* folder : {".local", ".local/share", ".cache", ".config", "Downloads"}) {
-        watched.push_back(home.path() / folder);
+        watched.push_back(homeFolder / folder);
         std::filesystem::create_directory(watched.back());
     }
-    const ScopedVariables homeFolder("HOME", home.path());
-    const ScopedVariables dataFolder("XDG_DATA_HOME", std::nullopt);
-    const ScopedVariables temporaryFolder("TMPDIR", system.path());
     FolderWatch watch(watched);
 
     std::atomic<int> offers = 0;
@@ -273,9 +276,11 @@ TEST_F(WebViewTest, TakesNoFileThatAPageOffersAndWritesNothingOutsideTheApp) {
     ASSERT_TRUE(phone.eventually([&] { return offers == 2 && lastAsked; }));
 
     EXPECT_THAT(watch.made(), IsEmpty()) << "made outside the app";
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(phone.folders().temporary.parent_path())) {
-        EXPECT_NE(entry.path().filename(), "offered.bin");
+    for (const std::filesystem::path& folder :
+         {phone.folders().temporary.parent_path(), std::filesystem::path(std::getenv("TMPDIR"))}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            EXPECT_NE(entry.path().filename(), "offered.bin");
+        }
     }
 }
 
@@ -297,10 +302,9 @@ std::set<std::string> changes(const std::set<std::string>& one,
     return changed;
 }
 
-TEST_F(WebViewTest, LeavesTheEnvironmentOfTheProcessAsItWas) {
+TEST_F(WebViewTest, WritesNothingIntoTheEnvironmentOfTheProcess) {
     // In a process of its own, where the engine starts with this view.
     DRAWPULSE_ON_LOOPBACK_ONLY();
-    const ScopedVariables dataFolder("XDG_DATA_HOME", std::nullopt);
     const std::set<std::string> before = environment();
     httplib::Server server;
     addPage(server, "/", "<body style='background: lime'>");
@@ -308,13 +312,10 @@ TEST_F(WebViewTest, LeavesTheEnvironmentOfTheProcessAsItWas) {
 
     WebView& view = open({.address = site.url("/")});
     ASSERT_TRUE(phone.comesToShow(kGreen, {150, 250}));
-    // While a view lives, the engine's data folder is the app's temporary folder.
-    EXPECT_THAT(changes(before, environment()),
-                ElementsAre("XDG_DATA_HOME=" + phone.folders().temporary.string()));
-
+    EXPECT_THAT(changes(before, environment()), IsEmpty());
     view.remove();
-    EXPECT_TRUE(phone.eventually([&] { return changes(before, environment()).empty(); }))
-        << testing::PrintToString(changes(before, environment()));
+    phone.frame();
+    EXPECT_THAT(changes(before, environment()), IsEmpty());
 }
 
 TEST_F(WebViewTest, APageHasTheSystemsFacesForEachGenericFamily) {
