@@ -4,6 +4,7 @@
 
 #include "platform/qt/headless.h"
 #include "platform/qt/start_environment.h"
+#include "tests/support/service_port.h"
 #include "tests/support/temporary_folder.h"
 
 // The web engine deletes some of its objects with the wrong size, and keeps others to the end,
@@ -29,8 +30,9 @@ int main(int argc, char** argv) {
     // Made first, where the process found its temporary folder, and gone at any exit.
     static const drawpulse::TemporaryFolder engineFolder;
     // For the tests' own https servers.
-    drawpulse::setUpEnvironment(
-        {.engineFolder = engineFolder.path(), .engineSwitches = "--allow-insecure-localhost"});
+    drawpulse::setUpEnvironment({.engineFolder = engineFolder.path(),
+                                 .service = drawpulse::serviceAddress(),
+                                 .engineSwitches = "--allow-insecure-localhost"});
     const drawpulse::Headless headless;
     return RUN_ALL_TESTS();
 }

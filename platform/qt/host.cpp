@@ -64,7 +64,8 @@ FolderPaths setUpProcess(const HostOptions& options) {
     // Qt names the standard folders after the app, as its application object would.
     QCoreApplication::setApplicationName("drawpulse");
     FolderPaths folders = foldersFor(options.dataDir);
-    setUpEnvironment({.engineFolder = folders.temporary, .engineSwitches = {}});
+    setUpEnvironment(
+        {.engineFolder = folders.temporary, .service = options.service, .engineSwitches = {}});
     return folders;
 }
 
@@ -86,7 +87,8 @@ struct Host::Parts {
     explicit Parts(const HostOptions& options)
         : folders(setUpProcess(options)),
           scale(options.scale.value_or(application->devicePixelRatio())),
-          views(options.device, folders.temporary),
+          network(makeQtNetwork(options.service)),
+          views(options.device, folders.temporary, options.service),
           desktop(desktopOptions(options, folders, scale, browser), *graphics, *network, views),
           window(desktop.platform().stage, desktop.platform().events, views, options.resizable) {}
 
@@ -97,7 +99,7 @@ struct Host::Parts {
     SystemBrowser browser;
     double scale;
     std::unique_ptr<Graphics> graphics = makeQtGraphics(resourceFolder(), scale);
-    std::unique_ptr<Network> network = makeQtNetwork();
+    std::unique_ptr<Network> network;
     QtNativeViews views;
     Desktop desktop;
     Window window;

@@ -44,13 +44,20 @@ std::optional<QUrl> targetOf(const QNetworkReply& reply, const QUrl& asked) {
     return asked.resolved(location);
 }
 
+/// What a download keeps to.
+struct Rules {
+    Url service;
+    NetworkLimits limits;
+};
+
 /// Qt's own defaults see to it that certificates are verified and that loopback takes no proxy.
-/// Each address, the first and those of redirects, must be one that the app would go to by
-/// itself, or the download ends before anything is looked up or sent.
-void download(QNetworkAccessManager& manager, const QUrl& url, NetworkLimits limits,
+/// Each address, the first and those of redirects, must be one that the app may reach, or the
+/// download ends before anything is looked up or sent.
+void download(QNetworkAccessManager& manager, const QUrl& url, const Rules& rules,
               const Network::Completion& done, int redirectsLeft = kMostRedirects) {
     const auto parsed = parseUrl(url.toString(QUrl::FullyEncoded).toStdString());
-    if (!parsed || !isSecureOrLocal(*parsed)) return done(std::nullopt);
+    if (!parsed || !mayReach(*parsed, rules.service)) return done(std::nullopt);
+    const NetworkLimits& limits = rules.limits;
 
     QNetworkRequest request(url);
     if (parsed->host == "localhost") {
@@ -76,14 +83,14 @@ void download(QNetworkAccessManager& manager, const QUrl& url, NetworkLimits lim
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, readWithinLimit] {
         if (!readWithinLimit()) reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [=, &manager] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [=, &manager, &rules] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool whole = reply->error() == QNetworkReply::NoError && readWithinLimit();
         if (whole && isRedirect(status)) {
             const auto target = redirectsLeft > 0 ? targetOf(*reply, url) : std::nullopt;
             if (!target) return done(std::nullopt);
-            return download(manager, *target, limits, done, redirectsLeft - 1);
+            return download(manager, *target, rules, done, redirectsLeft - 1);
         }
         done(whole && status / 100 == 2 ? Body(body->toStdString()) : std::nullopt);
     });
@@ -107,7 +114,7 @@ void knock(QObject& parent, const QString& host, int port, std::chrono::millisec
 /// Works on a thread of its own, where loading TLS and the certificates holds up no frame.
 class QtNetwork : public Network {
 public:
-    explicit QtNetwork(const NetworkLimits& limits) : limits_(limits), worker_(new QObject) {
+    explicit QtNetwork(const Rules& rules) : rules_(rules), worker_(new QObject) {
         worker_->moveToThread(&thread_);
         QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
         thread_.start();
@@ -124,7 +131,7 @@ public:
                 manager_ = new QNetworkAccessManager(worker_);
                 manager_->setProxyFactory(new BufferingProxyFactory);
             }
-            download(*manager_, QUrl(QString::fromStdString(address)), limits_, answer);
+            download(*manager_, QUrl(QString::fromStdString(address)), rules_, answer);
         });
     }
 
@@ -132,7 +139,7 @@ public:
         auto answer =
             relayed([done = std::move(done)](const Body& open) { done(open.has_value()); });
         QMetaObject::invokeMethod(worker_, [this, host, port, answer = std::move(answer)] {
-            knock(*worker_, QString::fromStdString(host), port, limits_.probe,
+            knock(*worker_, QString::fromStdString(host), port, rules_.limits.probe,
                   [answer](bool open) { answer(open ? Body("") : std::nullopt); });
         });
     }
@@ -149,7 +156,7 @@ private:
         };
     }
 
-    const NetworkLimits limits_;
+    const Rules rules_;
     std::map<std::uint64_t, Completion> waiting_;
     std::uint64_t lastTicket_ = 0;
     QObject home_;
@@ -161,8 +168,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Network> makeQtNetwork(const NetworkLimits& limits) {
-    return std::make_unique<QtNetwork>(limits);
+std::unique_ptr<Network> makeQtNetwork(const std::string& service, const NetworkLimits& limits) {
+    return std::make_unique<QtNetwork>(
+        Rules{.service = parseUrl(service).value_or(Url{}), .limits = limits});
 }
 
 }  // namespace drawpulse

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "platform/network.h"
 
@@ -16,7 +17,9 @@ struct NetworkLimits {
     std::chrono::milliseconds probe{3'000};
 };
 
-/// The real network. Its answers arrive on Qt's event loop, so it needs a `Host` or a `Headless`.
-std::unique_ptr<Network> makeQtNetwork(const NetworkLimits& limits = {});
+/// The real network, which goes only where `mayReach` lets it, with `service` the results service's
+/// address. Its answers arrive on Qt's event loop, so it needs a `Host` or a `Headless`.
+std::unique_ptr<Network> makeQtNetwork(const std::string& service,
+                                       const NetworkLimits& limits = {});
 
 }  // namespace drawpulse

@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/url.h"
+
 namespace drawpulse {
 namespace {
 
@@ -41,18 +43,34 @@ std::optional<int> closedPort() {
     return std::nullopt;
 }
 
+/// The service's host and port, as the engine's list of addresses that take no proxy names them,
+/// where it is plain http on this machine.
+std::string plainServiceOnThisMachine(const std::string& service) {
+    const auto url = parseUrl(service);
+    if (!url || url->scheme != "http" || !isThisMachine(url->host)) return {};
+    constexpr int kHttpPort = 80;
+    const bool isIpv6 = url->host.find(':') != std::string::npos;
+    return (isIpv6 ? "[" + url->host + "]" : url->host) + ":" +
+           std::to_string(url->port.value_or(kHttpPort));
+}
+
 /// The switches that keep the engine's pages where the app's own downloads may go. Nothing where
 /// no port can be held for the fence.
-std::optional<std::string> engineSwitches() {
+std::optional<std::string> engineSwitches(const std::string& service) {
     // The engine follows a redirect before the request guard hears of it, and it connects ahead
     // of a page's hints with no guard at all. So that nothing plain is even looked up on its way
-    // elsewhere, plain http goes through a proxy that takes no connection, but for this machine.
-    // WebSockets take the https rule: wss goes anywhere, as https does, and the guard refuses a
-    // plain ws one to elsewhere before anything is looked up; a WebSocket follows no redirect.
+    // elsewhere, plain http goes through a proxy that takes no connection, even to this machine,
+    // but for the service's own address. WebSockets take the https rule: wss goes anywhere, as
+    // https does, and the guard refuses a plain ws one before anything is looked up; a WebSocket
+    // follows no redirect.
     const auto fence = closedPort();
     if (!fence) return std::nullopt;
+    std::string bypass = "<-loopback>";
+    if (const std::string reached = plainServiceOnThisMachine(service); !reached.empty()) {
+        bypass += ";" + reached;
+    }
     return " --proxy-server=http=127.0.0.1:" + std::to_string(*fence) +
-           ";https=direct:// --proxy-bypass-list=<-loopback>;127.0.0.1/8;localhost;[::1]"
+           ";https=direct:// --proxy-bypass-list=" + bypass +
            // WebRTC speaks to any address that a page names, past the guard and the fence.
            // No screen needs it, and pages lose it; should one reach it all the same, it has no
            // UDP, no STUN and none of the machine's own addresses.
@@ -148,7 +166,7 @@ void setUpEnvironment(const StartEnvironment& start) {
     put("QT_XCB_GL_INTEGRATION", "none");
     put("QT_QUICK_BACKEND", "software");
 
-    const auto switches = engineSwitches();
+    const auto switches = engineSwitches(start.service);
     const fs::path settings = start.engineFolder / "settings";
     if (!switches ||
         !writeEngineSettings(settings, userFolders(kept.environment), start.engineFolder)) {

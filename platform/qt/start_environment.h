@@ -15,6 +15,9 @@ struct StartEnvironment {
     /// offers, which it writes before it asks whether to take the file. It must last as long as
     /// the process.
     std::filesystem::path engineFolder;
+    /// The results service's address. Where it is plain http on this machine, the engine's pages
+    /// reach it, and no other plain address.
+    std::string service;
     /// Switches of the engine's own, which come before the app's.
     std::string engineSwitches;
 };

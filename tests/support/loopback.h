@@ -5,20 +5,24 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <httplib.h>
 
+#include "tests/support/service_port.h"
+
 namespace drawpulse {
 
-/// Serves on a free loopback port for as long as it lives.
+/// Serves on a loopback port for as long as it lives: a free one, or the one given, such as
+/// `servicePort()`. Only one server at a time may take a port that is given.
 class Listening {
 public:
-    explicit Listening(httplib::Server& server)
+    explicit Listening(httplib::Server& server, int port = 0, const char* host = "127.0.0.1")
         : server_(server.set_keep_alive_max_count(1)),
-          port_(server.bind_to_any_port("127.0.0.1")),
+          port_(bound(server, port, host)),
           thread_([&server] { server.listen_after_bind(); }) {
         while (!server.is_running()) std::this_thread::yield();
     }
@@ -33,6 +37,14 @@ public:
     }
 
 private:
+    static int bound(httplib::Server& server, int port, const char* host) {
+        if (port == 0) return server.bind_to_any_port(host);
+        if (!server.bind_to_port(host, port)) {
+            throw std::runtime_error("cannot listen at port " + std::to_string(port));
+        }
+        return port;
+    }
+
     httplib::Server& server_;
     int port_;
     std::thread thread_;
@@ -41,12 +53,14 @@ private:
 using Paths = std::set<std::string>;
 
 /// A server on loopback that loopback-only tests reach under addresses that the app refuses,
-/// 0.0.0.0 and ::ffff:127.0.0.1 among them, which Linux takes to this machine. It tells the paths
+/// 0.0.0.0 and ::ffff:127.0.0.1 among them, which Linux takes to this machine, and "localhost",
+/// where the site is the results service under its number. It tells the paths
 /// that were asked for under each name, and serves pages, red where none is given.
 class Site {
 public:
-    /// Serves over https when `server` is an `httplib::SSLServer`.
-    explicit Site(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+    /// Serves over https when `server` is an `httplib::SSLServer`, at a free port or the one given.
+    explicit Site(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>(),
+                  int port = 0, const char* host = "127.0.0.1")
         : server_(std::move(server)),
           scheme_(dynamic_cast<httplib::SSLServer*>(server_.get()) ? "https" : "http") {
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
@@ -66,7 +80,7 @@ public:
         };
         server_->Get(".*", answer);
         server_->Post(".*", answer);
-        listening_.emplace(*server_);
+        listening_.emplace(*server_, port, host);
     }
 
     void serve(const std::string& path, const std::string& body,
@@ -78,22 +92,28 @@ public:
     std::string origin(const std::string& host = "127.0.0.1") const {
         return scheme_ + "://" + host + ":" + std::to_string(listening_->port());
     }
-    /// Where the app must not go.
+    /// Where the app must not go, the site's own port under other names among them.
     std::vector<std::string> strangers() const {
-        return {origin("0.0.0.0"), origin("[::ffff:127.0.0.1]"), origin("stranger.example")};
+        return {origin("0.0.0.0"), origin("[::ffff:127.0.0.1]"), origin("stranger.example"),
+                origin("localhost")};
     }
     Paths askedOf(const std::string& host) const {
         const std::lock_guard lock(mutex_);
         const auto paths = asked_.find(host);
         return paths == asked_.end() ? Paths{} : paths->second;
     }
-    /// Every name but this machine's own.
+    Paths askedOfAnyName() const {
+        const std::lock_guard lock(mutex_);
+        Paths paths;
+        for (const auto& [host, asked] : asked_) paths.insert(asked.begin(), asked.end());
+        return paths;
+    }
+    /// Every name but 127.0.0.1.
     Paths askedOfStrangers() const {
         const std::lock_guard lock(mutex_);
         Paths paths;
         for (const auto& [host, asked] : asked_) {
-            if (host != "127.0.0.1" && host != "localhost")
-                paths.insert(asked.begin(), asked.end());
+            if (host != "127.0.0.1") paths.insert(asked.begin(), asked.end());
         }
         return paths;
     }

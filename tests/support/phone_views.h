@@ -28,8 +28,8 @@ private:
 class PhoneViews : public QtNativeViews {
 public:
     PhoneViews(const Device& device, const std::filesystem::path& temporaryFolder,
-               bool realWebViews)
-        : QtNativeViews(device, temporaryFolder), realWebViews_(realWebViews) {}
+               const std::string& service, bool realWebViews)
+        : QtNativeViews(device, temporaryFolder, service), realWebViews_(realWebViews) {}
 
     WebView& addWebView(Group& parent, const WebView::Options& options) override;
 

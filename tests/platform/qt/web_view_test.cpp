@@ -17,6 +17,7 @@
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
+#include "tests/support/service_port.h"
 #include "tests/support/temporary_folder.h"
 
 extern char** environ;
@@ -84,8 +85,14 @@ const Paths kEveryKind{"/img",   "/srcset", "/preload", "/svg-image", "/backgrou
                        "/frame", "/script", "/style",   "/font",      "/redirected",
                        "/fetch", "/xhr",    "/beacon",  "/socket"};
 
+/// Its views reach this machine at the results service's address alone: `serviceAddress()`.
 class WebViewTest : public testing::Test {
 protected:
+    explicit WebViewTest(const std::string& service = serviceAddress())
+        : phone({.screen = {.size = {300, 400}, .scale = 2},
+                 .realWebViews = true,
+                 .service = service}) {}
+
     /// The view covers (0, 100) to (300, 400).
     WebView& open(WebView::Options options) {
         options.at = {150, 250};
@@ -96,8 +103,14 @@ protected:
         return phone.platform().views.addWebView(phone.stage().layer(Layer::Pages), options);
     }
 
-    Phone phone{{.screen = {.size = {300, 400}, .scale = 2}, .realWebViews = true}};
+    Phone phone;
     std::vector<std::string> requests;
+};
+
+/// Its views' results service speaks https.
+class WebViewOfASecureServiceTest : public WebViewTest {
+protected:
+    WebViewOfASecureServiceTest() : WebViewTest(serviceAddress("https")) {}
 };
 
 TEST_F(WebViewTest, ShowsAPageScrollsItAndFollowsItsLinks) {
@@ -107,7 +120,7 @@ TEST_F(WebViewTest, ShowsAPageScrollsItAndFollowsItsLinks) {
                       <a href="/next" style="display: block; height: 900px; background: lime"></a>)");
     addPage(server, "/next", R"(<body style="margin: 0; background: blue">
                       <a href="mailto:a@b.example" style="display: block; height: 300px"></a>)");
-    const Listening site(server);
+    const Listening site(server, servicePort());
     const std::string origin = site.url("");
 
     open({.address = origin + "/"});
@@ -127,18 +140,27 @@ TEST_F(WebViewTest, ShowsAPageScrollsItAndFollowsItsLinks) {
     EXPECT_THAT(requests, ElementsAre(origin + "/", origin + "/next", "mailto:a@b.example"));
 }
 
-TEST_F(WebViewTest, EveryRequestOfAPageGoesOverPlainHttpOnlyToThisMachine) {
+TEST_F(WebViewTest, APageReachesThisMachineOnlyAtTheServiceAndElsewhereOnlyOverHttps) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
     const NameServer names;
-    Site site;
-    std::vector<std::string> origins{site.origin(), site.origin("localhost")};
-    for (const std::string& stranger : site.strangers()) origins.push_back(stranger);
+    Site site(std::make_unique<httplib::Server>(), servicePort());
+    // Other services of this machine, plain and secure, which listen under each of its names.
+    Site otherPlain(std::make_unique<httplib::Server>(), 0, "::");
+    Site otherSecure(serverWithSelfSignedCertificate(), 0, "::");
+    std::vector<std::string> origins = site.strangers();
+    for (const Site* other : {&otherPlain, &otherSecure}) {
+        for (const char* host :
+             {"127.0.0.1", "localhost", "[::1]", "[::ffff:127.0.0.1]", "0.0.0.0", "127.0.0.2"}) {
+            origins.push_back(other->origin(host));
+        }
+    }
+    origins.push_back(site.origin());
     std::string page = "<body>";
     for (std::size_t each = 0; each < origins.size(); ++each) {
         page += replaced(replaced(kAskingEveryWay, "ORIGIN", origins[each]), "FONT",
                          "face" + std::to_string(each));
     }
-    // A secure address may be anywhere, so its name is looked up.
+    // A secure address elsewhere may be anywhere, so its name is looked up.
     page +=
         "<img src='https://images.example/img'>"
         "<script>new WebSocket('wss://sockets.example/socket')</script>";
@@ -147,19 +169,23 @@ TEST_F(WebViewTest, EveryRequestOfAPageGoesOverPlainHttpOnlyToThisMachine) {
     site.serve("/", page);
 
     open({.address = site.origin() + "/"});
-    ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
-    EXPECT_THAT(site.askedOf("127.0.0.1"), IsSupersetOf(kEveryKind));
-    EXPECT_THAT(site.askedOf("localhost"), IsSupersetOf(kEveryKind));
+    Paths arrivals = kEveryKind;
+    arrivals.insert("/last");
+    ASSERT_TRUE(phone.eventually([&] {
+        return std::ranges::includes(site.askedOf("127.0.0.1"), arrivals);
+    })) << testing::PrintToString(site.askedOf("127.0.0.1"));
     EXPECT_THAT(site.askedOfStrangers(), IsEmpty());
+    EXPECT_THAT(otherPlain.askedOfAnyName(), IsEmpty());
+    EXPECT_THAT(otherSecure.askedOfAnyName(), IsEmpty());
     EXPECT_THAT(names.questions(), AllOf(IsSupersetOf({"images.example.", "sockets.example."}),
                                          Each(AnyOf("images.example.", "sockets.example."))));
 }
 
 TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
-    Site site;
+    Site site(std::make_unique<httplib::Server>(), servicePort());
     const std::string stranger = site.strangers().front();
-    const std::string local = site.origin("localhost");
+    const std::string local = site.origin();
     const auto refreshTo = [](const std::string& target) {
         return "<meta http-equiv='refresh' content='0; url=" + target + "'>";
     };
@@ -202,7 +228,7 @@ TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
         }
         view.remove();
     }
-    EXPECT_THAT(site.askedOf("localhost"), Contains("/arrived"));
+    EXPECT_THAT(site.askedOf("127.0.0.1"), Contains("/arrived"));
     EXPECT_THAT(site.askedOfStrangers(), IsEmpty());
 }
 
@@ -271,7 +297,7 @@ TEST_F(WebViewTest, TakesNoFileThatAPageOffersAndWritesNothingOutsideTheApp) {
         <iframe src="/offer"></iframe><a id="link" href="/offer" download>Take</a>
         <script>document.getElementById("link").click(); setTimeout(() => fetch("/last"), 1000)
         </script>)");
-    const Listening site(server);
+    const Listening site(server, servicePort());
     open({.address = site.url("/")});
     ASSERT_TRUE(phone.eventually([&] { return offers == 2 && lastAsked; }));
 
@@ -308,7 +334,7 @@ TEST_F(WebViewTest, WritesNothingIntoTheEnvironmentOfTheProcess) {
     const std::set<std::string> before = environment();
     httplib::Server server;
     addPage(server, "/", "<body style='background: lime'>");
-    const Listening site(server);
+    const Listening site(server, servicePort());
 
     WebView& view = open({.address = site.url("/")});
     ASSERT_TRUE(phone.comesToShow(kGreen, {150, 250}));
@@ -329,7 +355,7 @@ TEST_F(WebViewTest, APageHasTheSystemsFacesForEachGenericFamily) {
           const apart = width("serif") != width("sans") && width("mono") != width("sans");
           document.body.style.background = apart ? "lime" : "red";
         </script>)");
-    const Listening site(server);
+    const Listening site(server, servicePort());
 
     open({.address = site.url("") + "/"});
     Color seen;
@@ -341,13 +367,13 @@ TEST_F(WebViewTest, APageHasTheSystemsFacesForEachGenericFamily) {
     EXPECT_TRUE(looksLike(seen, kGreen)) << "serif, sans-serif and monospace are drawn alike";
 }
 
-TEST_F(WebViewTest, ALocalPageRunsNoScriptAndReadsNoFileButItsPlayerWorks) {
+TEST_F(WebViewOfASecureServiceTest, ALocalPageRunsNoScriptAndReadsNoFileButItsPlayerWorks) {
     std::atomic<bool> scriptRan = false;
     const auto server = serverWithSelfSignedCertificate();
     server->Get("/ran", [&](const auto&, auto&) { scriptRan = true; });
     addPage(*server, "/player",
             R"(<script>document.documentElement.style.background = "lime"</script>)");
-    const Listening site(*server);
+    const Listening site(*server, servicePort());
     const std::string origin = site.url("", "https");
 
     Files& files = phone.platform().files;
@@ -381,7 +407,7 @@ TEST_F(WebViewTest, ALocalPageRunsNoScriptAndReadsNoFileButItsPlayerWorks) {
     EXPECT_THAT(requests, testing::Contains(origin + "/player"));
 }
 
-TEST_F(WebViewTest, ALocalPageThatRefreshesItselfIsShownOnce) {
+TEST_F(WebViewOfASecureServiceTest, ALocalPageThatRefreshesItselfIsShownOnce) {
     const auto server = serverWithSelfSignedCertificate();
     std::atomic<int> shown = 0;
     std::atomic<bool> lastAsked = false;
@@ -394,7 +420,7 @@ TEST_F(WebViewTest, ALocalPageThatRefreshesItselfIsShownOnce) {
     // refresh of no delay would have loaded the page again.
     addPage(*server, "/frame", "<meta http-equiv='refresh' content='0.5; url=/last'>");
     server->Get("/last", [&lastAsked](const auto&, auto&) { lastAsked = true; });
-    const Listening site(*server);
+    const Listening site(*server, servicePort());
     const std::string origin = site.url("", "https");
 
     // The second refresh names the address under which a view shows its file.
@@ -429,7 +455,7 @@ TEST_F(WebViewTest, APageHasNoWebRtcAndAFrameThatKeepsItNoUdpNorNames) {
     ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 
     // A frame that a script makes, and that loads nothing, keeps what the page lost.
-    Site site;
+    Site site(std::make_unique<httplib::Server>(), servicePort());
     site.serve("/", R"(<body><script>
         const tryIn = (frame, name) => {
           const Connection = frame.RTCPeerConnection || frame.webkitRTCPeerConnection;

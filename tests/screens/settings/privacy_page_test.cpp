@@ -46,7 +46,7 @@ TEST_F(PrivacyPageTest, KeepsTheViewClearOfTheBanner) {
 
 TEST(PrivacyPageOfARealService, ShowsThePolicyButFollowsTheServiceNowhereElse) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
-    Site service;
+    Site service(std::make_unique<httplib::Server>(), servicePort());
     const std::string stranger = service.strangers().front();
     const std::string policy =
         "<body style='background: lime'><img src='/logo'><img src='" + stranger + "/logo'>";
