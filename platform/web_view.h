@@ -30,6 +30,9 @@ public:
         /// nothing moves the view but a tap: it follows a tapped https link, and leaves any other
         /// tapped address to `onRequest`.
         std::string file;
+        /// Nothing moves the view but a tap, not even its page's refresh of itself: it loads its
+        /// address once, following the redirects of that load where requests may go.
+        bool loadsOnce = false;
         /// Told each address that the view or one of its frames is asked to load, the first too.
         std::function<void(const WebRequest& request)> onRequest;
     };

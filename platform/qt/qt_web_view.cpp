@@ -69,6 +69,7 @@ QtWebView::QtWebView(Stage& stage, const Options& options, std::optional<std::st
     auto page = makePage(
         {.address = options.address,
          .localPage = std::move(localPage),
+         .loadsOnce = options.loadsOnce,
          .scale = scale,
          .temporaryFolder = surroundings.temporaryFolder.string(),
          .mayConnect = [service = parseUrl(surroundings.service).value_or(Url{})](

@@ -67,7 +67,10 @@ public:
             const std::lock_guard lock(mutex_);
             const std::string host = request.get_header_value("Host");
             asked_[host.substr(0, host.rfind(':'))].insert(request.path);
-            if (request.path == "/redirect") {
+            ++times_[request.path];
+            if (const auto moved = redirects_.find(request.path); moved != redirects_.end()) {
+                response.set_redirect(moved->second);
+            } else if (request.path == "/redirect") {
                 response.set_redirect(request.get_param_value("to"),
                                       request.has_param("status")
                                           ? std::stoi(request.get_param_value("status"))
@@ -89,6 +92,22 @@ public:
         pages_[path] = {body, type};
     }
 
+    /// Answers `path` with a redirect to `target`, or with an empty one as before.
+    void redirect(const std::string& path, const std::string& target) {
+        const std::lock_guard lock(mutex_);
+        if (target.empty()) {
+            redirects_.erase(path);
+        } else {
+            redirects_[path] = target;
+        }
+    }
+    /// Forgets what was asked for.
+    void forget() {
+        const std::lock_guard lock(mutex_);
+        asked_.clear();
+        times_.clear();
+    }
+
     std::string origin(const std::string& host = "127.0.0.1") const {
         return scheme_ + "://" + host + ":" + std::to_string(listening_->port());
     }
@@ -101,6 +120,12 @@ public:
         const std::lock_guard lock(mutex_);
         const auto paths = asked_.find(host);
         return paths == asked_.end() ? Paths{} : paths->second;
+    }
+    /// How often the path was asked for, under any name.
+    int timesAsked(const std::string& path) const {
+        const std::lock_guard lock(mutex_);
+        const auto times = times_.find(path);
+        return times == times_.end() ? 0 : times->second;
     }
     Paths askedOfAnyName() const {
         const std::lock_guard lock(mutex_);
@@ -123,7 +148,9 @@ private:
     std::string scheme_;
     mutable std::mutex mutex_;
     std::map<std::string, std::pair<std::string, std::string>> pages_;
+    std::map<std::string, std::string> redirects_;
     std::map<std::string, Paths> asked_;
+    std::map<std::string, int> times_;
     std::optional<Listening> listening_;
 };
 

@@ -135,13 +135,26 @@ private:
     std::function<bool(const std::string&)> mayConnect_;
 };
 
-/// A page that reports where it goes, and opens no window of its own. A sheltered one, which
-/// shows a local page, shows it once and goes nowhere that no tap asked for.
+/// How far a page goes by itself.
+enum class Moves {
+    /// Wherever its requests may go.
+    Freely,
+    /// Nowhere that no tap asked for, after the view's own load and its redirects.
+    OnTapOnly,
+    /// As `OnTapOnly`, and only to an https address; the local page that it shows, it shows once.
+    Sheltered,
+};
+
+/// A page that reports where it goes, and opens no window of its own.
 class Page : public QWebEnginePage {
 public:
-    Page(QWebEngineProfile& profile, bool isSheltered,
+    Page(QWebEngineProfile& profile, Moves moves,
          std::function<void(const std::string&, bool)> onRequest)
-        : QWebEnginePage(&profile), isSheltered_(isSheltered), onRequest_(std::move(onRequest)) {
+        : QWebEnginePage(&profile), moves_(moves), onRequest_(std::move(onRequest)) {
+        // A server's redirect is asked for before the page that it leads to shows, and a page's
+        // own moves, its refresh among them, once it shows.
+        connect(this, &Page::urlChanged, this, [this] { isArriving_ = false; });
+        connect(this, &Page::loadFinished, this, [this] { isArriving_ = false; });
         settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
         for (const auto& [generic, family] : systemFontFamilies()) {
             if (!family.isEmpty()) settings()->setFontFamily(generic, family);
@@ -164,11 +177,18 @@ private:
         if (!isWithoutNetwork(url) && url.scheme() != u"http" && url.scheme() != u"https") {
             return false;
         }
-        if (!isSheltered_ || !isMainFrame) return true;
-        // The view's own load of its local page; a refresh of it would load it again and again.
-        if (url.scheme() == kLocalScheme) return !std::exchange(hasShownLocalPage_, true);
-        // Whoever owns the view takes any other tapped address elsewhere.
-        return isTapped && url.scheme() == u"https";
+        if (moves_ == Moves::Freely || !isMainFrame) return true;
+        if (moves_ == Moves::Sheltered) {
+            // The view's own load of its local page; a refresh of it would load it again and
+            // again.
+            if (url.scheme() == kLocalScheme) return !std::exchange(hasShownLocalPage_, true);
+            // Whoever owns the view takes any other tapped address elsewhere.
+            return isTapped && url.scheme() == u"https";
+        }
+        const bool takes = !std::exchange(hasStarted_, true) || isTapped ||
+                           (type == NavigationTypeRedirect && isArriving_);
+        isArriving_ = isArriving_ || takes;
+        return takes;
     }
 
     /// Whether a person's tap asked for this navigation: a link or a form that the engine starts
@@ -202,19 +222,26 @@ private:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
                                   const QString&) override {}
 
-    bool isSheltered_;
+    Moves moves_;
     std::function<void(const std::string&, bool)> onRequest_;
     bool hasShownLocalPage_ = false;
+    bool hasStarted_ = false;
+    /// A move has been taken and its page does not show yet.
+    bool isArriving_ = false;
     /// The window that a tap opened, which the page shows in its own place.
     std::optional<QUrl> opening_;
     std::optional<std::chrono::steady_clock::time_point> tappedAt_;
 };
 
+Moves movesOf(const WebPageOptions& options) {
+    if (options.localPage) return Moves::Sheltered;
+    return options.loadsOnce ? Moves::OnTapOnly : Moves::Freely;
+}
+
 class View : public QWebEngineView {
 public:
     explicit View(const WebPageOptions& options)
-        : guard_(options.mayConnect),
-          page_(profile_, options.localPage.has_value(), options.onRequest) {
+        : guard_(options.mayConnect), page_(profile_, movesOf(options), options.onRequest) {
         profile_.setUrlRequestInterceptor(&guard_);
         profile_.scripts()->insert(withoutWebRtc());
         // A page may offer a file; the app takes none.

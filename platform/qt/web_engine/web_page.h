@@ -16,6 +16,9 @@ struct WebPageOptions {
     /// HTML that cannot be trusted, shown in place of an address. Nothing moves a view that
     /// shows one but a tap, and a tap moves it only to an https address.
     std::optional<std::string> localPage;
+    /// Nothing moves the view but a tap, not even its page's refresh of itself; the view's own
+    /// load follows its redirects.
+    bool loadsOnce = false;
     /// The display's pixels per content unit.
     double scale = 1;
     /// Where a file that a page offers would be saved. None is.
