@@ -193,6 +193,7 @@ TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
         return "<script>setTimeout(() => location.href = '" + target + "', 100)</script>";
     };
     site.serve("/arrived", "<body style='background: lime'>");
+    site.serve("/witness", "<script>setTimeout(() => fetch('/last'), 1000)</script>");
     site.serve("/refresh-here", refreshTo(local + "/arrived"));
     site.serve("/refresh-away", refreshTo(stranger + "/moved"));
     site.serve("/locate-here", locateTo(local + "/arrived"));
@@ -223,8 +224,15 @@ TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
             EXPECT_TRUE(phone.eventually([&] {
                 return std::ranges::count(requests, stranger + "/moved") > 0;
             })) << each.start;
+            // A move wrongly taken would have been heard and shown by the time that a view on
+            // top has asked for /last, a second after it loaded.
+            const int lastBefore = site.timesAsked("/last");
+            WebView& witness = open({.address = site.origin() + "/witness"});
+            EXPECT_TRUE(phone.eventually([&] { return site.timesAsked("/last") > lastBefore; }));
+            witness.remove();
             phone.paint();
             EXPECT_FALSE(looksLike(phone.colorAt({150, 250}), kRed)) << each.start;
+            EXPECT_EQ(site.timesAsked("/moved"), 0) << each.start;
         }
         view.remove();
     }
