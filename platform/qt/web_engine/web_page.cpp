@@ -86,15 +86,62 @@ void prepareEngine() {
     systemFontFamilies();
 }
 
-/// Takes WebRTC from every frame before the frame's own scripts run. The engine has no switch
-/// that turns it off.
+/// Takes WebRTC from every frame that loads a document before the frame's own scripts run, and
+/// from the frames without one that the page reaches through their elements. The engine has no
+/// switch that turns it off, and it routes TURN over TCP as it routes https, which goes anywhere.
+/// The frames that a page reaches through `window.frames` alone keep it.
 QWebEngineScript withoutWebRtc() {
     QWebEngineScript script;
     script.setName("drawpulse-without-webrtc");
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(true);
-    script.setSourceCode("delete window.RTCPeerConnection; delete window.webkitRTCPeerConnection;");
+    script.setSourceCode(R"(
+        (() => {
+          const stripped = new WeakSet();
+          const strip = (frame) => {
+            try {
+              delete frame.RTCPeerConnection;
+              delete frame.webkitRTCPeerConnection;
+              if (stripped.has(frame)) return frame;
+              stripped.add(frame);
+              for (const type of [frame.HTMLIFrameElement, frame.HTMLFrameElement,
+                                  frame.HTMLObjectElement]) {
+                const ownWindow =
+                    Object.getOwnPropertyDescriptor(type.prototype, "contentWindow").get;
+                const ownDocument =
+                    Object.getOwnPropertyDescriptor(type.prototype, "contentDocument").get;
+                Object.defineProperty(type.prototype, "contentWindow", {
+                  get() { const inner = ownWindow.call(this); return inner && strip(inner); }
+                });
+                Object.defineProperty(type.prototype, "contentDocument", {
+                  get() {
+                    const inner = ownDocument.call(this);
+                    if (inner && inner.defaultView) strip(inner.defaultView);
+                    return inner;
+                  }
+                });
+              }
+              // Writing into a frame's finished document opens it afresh, with a new window.
+              const prototype = frame.Document.prototype;
+              const open = prototype.open;
+              prototype.open = function(...rest) {
+                const opened = open.apply(this, rest);
+                if (this.defaultView) strip(this.defaultView);
+                return opened;
+              };
+              for (const name of ["write", "writeln"]) {
+                const write = prototype[name];
+                prototype[name] = function(...rest) {
+                  if (this.readyState !== "loading") this.open();
+                  return write.apply(this, rest);
+                };
+              }
+            } catch (otherSite) {}
+            return frame;
+          };
+          strip(window);
+        })();)");
     return script;
 }
 

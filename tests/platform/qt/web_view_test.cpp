@@ -446,49 +446,110 @@ TEST_F(WebViewOfASecureServiceTest, ALocalPageThatRefreshesItselfIsShownOnce) {
     }
 }
 
-TEST_F(WebViewTest, APageHasNoWebRtcAndAFrameThatKeepsItNoUdpNorNames) {
-    DRAWPULSE_ON_LOOPBACK_ONLY();
-    // A second interface, with an address of its own, from which the engine would gather
-    // candidates, and a STUN and TURN server there.
-    ASSERT_EQ(std::system("ip link add probe0 type veth peer name probe1 && "
-                          "ip address add 192.0.2.1/24 dev probe0 && ip link set probe0 up && "
-                          "ip link set probe1 up"),
-              0);
-    const NameServer names;
-    const int server = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-    constexpr std::uint16_t kPort = 3478;
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(kPort), .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, "192.0.2.1", &address.sin_addr);
-    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+/// Tries WebRTC in the page and in frames that its script makes, against a STUN and TURN server
+/// at 192.0.2.1:3478 and one by name. A frame without it is told of as /without/ and its name.
+constexpr const char* kTryingWebRtc = R"(<body><script>
+    window.tryIn = (frame, name) => {
+      const Connection = frame.RTCPeerConnection || frame.webkitRTCPeerConnection;
+      fetch((Connection ? "/with/" : "/without/") + name);
+      if (!Connection) return;
+      const connection = new Connection({iceServers: [
+          {urls: "stun:192.0.2.1:3478"}, {urls: "stun:stun.stranger.example:3478"},
+          {urls: "turn:192.0.2.1:3478", username: "a", credential: "b"},
+          {urls: "turn:192.0.2.1:3478?transport=tcp", username: "a", credential: "b"},
+          {urls: "turn:turn.stranger.example:3478?transport=tcp", username: "a",
+           credential: "b"}]});
+      connection.createDataChannel("data");
+      connection.createOffer().then((offer) => connection.setLocalDescription(offer));
+    };
+    const newFrame = (within) => {
+      const frame = within.createElement("iframe");
+      within.body.appendChild(frame);
+      return frame;
+    };
+    tryIn(window, "page");
+    tryIn(newFrame(document).contentWindow, "frame");
+    const written = newFrame(document);
+    written.contentDocument.write("<body><script>parent.tryIn(window, 'written')</" + "script>");
+    written.contentDocument.close();
+    tryIn(newFrame(newFrame(document).contentDocument).contentWindow, "nested");
+    const removed = newFrame(document);
+    const removedWindow = removed.contentWindow;
+    removed.remove();
+    tryIn(removedWindow, "removed");
+    setTimeout(() => fetch("/last"), 3000);
+    </script>)";
 
-    // A frame that a script makes, and that loads nothing, keeps what the page lost.
+const Paths kWithoutWebRtc{"/without/page", "/without/frame", "/without/written", "/without/nested",
+                           "/without/removed"};
+
+/// A STUN and TURN server at 192.0.2.1:3478, over UDP and TCP, on a second interface, with an
+/// address of its own, from which the engine would gather candidates. Only on loopback only.
+class TurnServer {
+public:
+    TurnServer() {
+        if (std::system("ip link add probe0 type veth peer name probe1 && "
+                        "ip address add 192.0.2.1/24 dev probe0 && ip link set probe0 up && "
+                        "ip link set probe1 up") != 0) {
+            throw std::runtime_error("cannot add an interface");
+        }
+        constexpr std::uint16_t kPort = 3478;
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(kPort), .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, "192.0.2.1", &address.sin_addr);
+        const auto* generic = reinterpret_cast<const sockaddr*>(&address);
+        if (bind(udp_, generic, sizeof address) != 0 || bind(tcp_, generic, sizeof address) != 0 ||
+            listen(tcp_, 8) != 0) {
+            throw std::runtime_error("cannot serve at 192.0.2.1:3478");
+        }
+    }
+    TurnServer(const TurnServer&) = delete;
+    TurnServer& operator=(const TurnServer&) = delete;
+    ~TurnServer() {
+        close(udp_);
+        close(tcp_);
+    }
+
+    bool wasAsked() const {
+        std::array<char, 512> packet{};
+        const int connection = accept(tcp_, nullptr, nullptr);
+        if (connection >= 0) close(connection);
+        return recv(udp_, packet.data(), packet.size(), 0) >= 0 || connection >= 0;
+    }
+
+private:
+    int udp_ = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    int tcp_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+};
+
+TEST_F(WebViewTest, NoFrameOfAPageHasWebRtc) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    const TurnServer turn;
+    const NameServer names;
     Site site(std::make_unique<httplib::Server>(), servicePort());
-    site.serve("/", R"(<body><script>
-        const tryIn = (frame, name) => {
-          const Connection = frame.RTCPeerConnection || frame.webkitRTCPeerConnection;
-          if (!Connection) return fetch("/without/" + name);
-          const connection = new Connection({iceServers: [
-              {urls: "stun:192.0.2.1:3478"}, {urls: "stun:stun.stranger.example:3478"},
-              {urls: "turn:192.0.2.1:3478", username: "a", credential: "b"},
-              {urls: "turn:turn.stranger.example:3478", username: "a", credential: "b"}]});
-          connection.createDataChannel("data");
-          connection.createOffer().then((offer) => connection.setLocalDescription(offer));
-        };
-        tryIn(window, "page");
-        const frame = document.createElement("iframe");
-        document.body.appendChild(frame);
-        tryIn(frame.contentWindow, "frame");
-        setTimeout(() => fetch("/last"), 3000);
-        </script>)");
+    site.serve("/", kTryingWebRtc);
 
     open({.address = site.origin() + "/"});
     ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
-    EXPECT_THAT(site.askedOf("127.0.0.1"), Contains("/without/page"));
-    std::array<char, 512> packet{};
-    EXPECT_LT(recv(server, packet.data(), packet.size(), 0), 0) << "STUN or TURN was asked";
+    EXPECT_THAT(site.askedOf("127.0.0.1"), IsSupersetOf(kWithoutWebRtc));
+    EXPECT_FALSE(turn.wasAsked());
     EXPECT_THAT(names.questions(), IsEmpty());
-    close(server);
+}
+
+TEST_F(WebViewOfASecureServiceTest, NoFrameOfALocalPagesFrameHasWebRtc) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    const TurnServer turn;
+    const NameServer names;
+    Site site(serverWithSelfSignedCertificate(), servicePort());
+    site.serve("/", kTryingWebRtc);
+    phone.platform().files.write("story.html", Folder::Temporary,
+                                 "<iframe src='" + site.origin() + "/'></iframe>");
+
+    open({.file = "story.html"});
+    ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
+    EXPECT_THAT(site.askedOf("127.0.0.1"), IsSupersetOf(kWithoutWebRtc));
+    EXPECT_FALSE(turn.wasAsked());
+    EXPECT_THAT(names.questions(), IsEmpty());
 }
 
 }  // namespace
