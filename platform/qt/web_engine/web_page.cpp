@@ -122,21 +122,6 @@ QWebEngineScript withoutWebRtc() {
                   }
                 });
               }
-              // Writing into a frame's finished document opens it afresh, with a new window.
-              const prototype = frame.Document.prototype;
-              const open = prototype.open;
-              prototype.open = function(...rest) {
-                const opened = open.apply(this, rest);
-                if (this.defaultView) strip(this.defaultView);
-                return opened;
-              };
-              for (const name of ["write", "writeln"]) {
-                const write = prototype[name];
-                prototype[name] = function(...rest) {
-                  if (this.readyState !== "loading") this.open();
-                  return write.apply(this, rest);
-                };
-              }
             } catch (otherSite) {}
             return frame;
           };
