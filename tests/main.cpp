@@ -4,23 +4,22 @@
 
 #include "platform/qt/headless.h"
 #include "platform/qt/start_environment.h"
+#include "tests/support/leak_check.h"
 #include "tests/support/service_port.h"
 #include "tests/support/temporary_folder.h"
 
-// The web engine deletes some of its objects with the wrong size, and keeps others to the end,
-// its font configuration among them.
+// The web engine deletes some of its objects with the wrong size.
 //
-// The thread-local blocks of a library loaded later, such as the JPEG codec that Qt's image plugin
-// loads, come from the sanitizer's own malloc. This sanitizer takes any such block that starts 16
-// bytes past a page for one that an old C library mapped behind a header, reads a size and a start
-// from the bytes before it, and the leak check then crashes as it scans that range. Where a block
-// lands depends on every allocation before it: in one test, with no locale set, it did. So the
-// sanitizer does not follow the call that finds these blocks; the leak check goes on, and what only
-// such a block holds is still not taken for a leak.
+// A library loaded late, such as the JPEG codec behind Qt's image plugin, gets its thread-local
+// block from the sanitizer's malloc. The sanitizer's hook on the call that finds such blocks can
+// take one for a block that an old C library put behind a header of its own, and the leak check
+// then scans a range read from bytes that are no header, and crashes. Without the hook the leak
+// check still runs, and what only such a block holds is still not taken for a leak.
 extern "C" const char* __asan_default_options() {
     return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
 }
 
+// The web engine and fontconfig keep some of their objects to the end on purpose.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libQt6WebEngineCore\nleak:libfontconfig";
 }
@@ -34,5 +33,7 @@ int main(int argc, char** argv) {
                                  .service = drawpulse::serviceAddress(),
                                  .engineSwitches = "--allow-insecure-localhost"});
     const drawpulse::Headless headless;
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    drawpulse::checkForLeaksNow();
+    return result;
 }

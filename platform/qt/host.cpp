@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <cstdlib>
 #include <iostream>
@@ -87,9 +89,10 @@ struct Host::Parts {
     explicit Parts(const HostOptions& options)
         : folders(setUpProcess(options)),
           scale(options.scale.value_or(application->devicePixelRatio())),
-          network(makeQtNetwork(options.service)),
+          network(makeDeferredQtNetwork(options.service)),
           views(options.device, folders.temporary, options.service),
-          desktop(desktopOptions(options, folders, scale, browser), *graphics, *network, views),
+          desktop(desktopOptions(options, folders, scale, browser), *graphics, *network.network,
+                  views),
           window(desktop.platform().stage, desktop.platform().events, views, options.resizable) {}
 
     /// Before any thread starts.
@@ -99,7 +102,8 @@ struct Host::Parts {
     SystemBrowser browser;
     double scale;
     std::unique_ptr<Graphics> graphics = makeQtGraphics(resourceFolder(), scale);
-    std::unique_ptr<Network> network;
+    /// Loads its libraries once the first frame is shown.
+    DeferredNetwork network;
     QtNativeViews views;
     Desktop desktop;
     Window window;
@@ -112,8 +116,12 @@ Host::Host(const HostOptions& options) {
         throw std::runtime_error("cannot make the folder " + error.path1().string() + ": " +
                                  error.code().message());
     }
+    parts_->window.afterFirstFrame(parts_->network.load);
     parts_->window.setTitle(QString::fromStdString(options.title));
-    parts_->window.setIcon(QPixmap(QDir(resourceFolder()).filePath("images/appIcon.png")));
+    // Told what the file is, so that Qt loads none of its image plugins to find out.
+    QImageReader icon(QDir(resourceFolder()).filePath("images/appIcon.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    parts_->window.setIcon(QPixmap::fromImage(icon.read()));
 }
 
 Host::~Host() = default;

@@ -24,15 +24,26 @@ struct Variant {
 
 constexpr Variant kVariants[] = {{"@3x", 3, 2.5}, {"@2x", 2, 1.5}, {"", 1, 0}};
 
+/// Of the formats that the app draws, the one that the file's first bytes show, whatever its name.
+/// Qt would take SVG too, which can take for ever to draw, and to tell a format it asks each of
+/// its image plugins, loading every one and the libraries behind them (on Qt 6.8, a PDF engine).
+QByteArray formatOf(QIODevice& file) {
+    const QByteArray start = file.peek(8);
+    if (start.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    if (start.startsWith("\xff\xd8\xff")) return "jpeg";
+    if (start.startsWith("GIF87a") || start.startsWith("GIF89a")) return "gif";
+    return {};
+}
+
 std::shared_ptr<const Picture> decode(const fs::path& path, double density) {
     std::error_code error;
     QFile file(path);
     if (!fs::is_regular_file(path, error) || !file.open(QFile::ReadOnly)) return nullptr;
 
-    // The content decides, not the name. Qt would take SVG too, which can take for ever to draw.
-    const QByteArray format = QImageReader::imageFormat(&file);
-    if (format != "png" && format != "jpeg" && format != "gif") return nullptr;
+    const QByteArray format = formatOf(file);
+    if (format.isEmpty()) return nullptr;
     QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     if (!isKeepable(reader.size())) return nullptr;
     QImage image = reader.read();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,5 +22,15 @@ struct NetworkLimits {
 /// address. Its answers arrive on Qt's event loop, so it needs a `Host` or a `Headless`.
 std::unique_ptr<Network> makeQtNetwork(const std::string& service,
                                        const NetworkLimits& limits = {});
+
+/// The real network, which loads Qt's network library only once `load` is called, and holds what
+/// is asked of it till then. Loading the library and those behind it takes a while, and the
+/// dynamic loader serves no other thread meanwhile: a window's first frame need not wait for it.
+struct DeferredNetwork {
+    std::unique_ptr<Network> network;
+    /// From any thread, while the network lives; again, it does nothing.
+    std::function<void()> load;
+};
+DeferredNetwork makeDeferredQtNetwork(const std::string& service, const NetworkLimits& limits = {});
 
 }  // namespace drawpulse

@@ -16,7 +16,6 @@ namespace drawpulse {
 namespace {
 using namespace Qt::StringLiterals;
 
-
 /// So large that Qt's rounding to whole pixels is lost in it.
 constexpr int kShapingSize = 500;
 /// At the size of shaping. Qt's fixed-point numbers end not far beyond.

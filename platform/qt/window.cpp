@@ -166,6 +166,7 @@ void Window::paint() {
     }
     store_.endPaint();
     store_.flush(whole);
+    if (afterFirstFrame_) std::exchange(afterFirstFrame_, {})();
 }
 
 }  // namespace drawpulse

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "platform/app_events.h"
 #include "platform/display/stage.h"
@@ -20,6 +21,8 @@ public:
 
     /// Opens the window, sets the clock going and raises the start event.
     void start();
+    /// Calls `then` once the first frame is on the screen.
+    void afterFirstFrame(std::function<void()> then) { afterFirstFrame_ = std::move(then); }
 
 private:
     bool event(QEvent* event) override;
@@ -61,6 +64,7 @@ private:
     bool frameRequested_ = false;
     bool uncovered_ = false;
     bool hasBeenActive_ = false;
+    std::function<void()> afterFirstFrame_;
 };
 
 }  // namespace drawpulse

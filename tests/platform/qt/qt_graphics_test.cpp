@@ -1,5 +1,6 @@
 #include "platform/qt/qt_graphics.h"
 
+#include <QBuffer>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -8,6 +9,7 @@
 
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/typesetter.h"
+#include "tests/support/leak_check.h"
 #include "tests/support/temporary_folder.h"
 
 namespace drawpulse {
@@ -92,6 +94,10 @@ TEST(QtGraphics, LoadsAFileByItsContentUnlessItIsAbsurd) {
     });
     const std::string png = graphics->encodePng(*picture);
     EXPECT_EQ(countOf(pixelsOf(load(png)), kRedPixel), 6);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(pixelsOf(picture).save(&buffer, "JPEG", 100));
+    EXPECT_EQ(pixelsOf(load(jpeg.toStdString())).size(), QSize(3, 2));
     EXPECT_FALSE(load(png.substr(0, png.size() / 2)));
     EXPECT_FALSE(load("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
     EXPECT_FALSE(load(graphics->encodePng(QtPicture({6000, 6000, QImage::Format_Mono}, {}, 1))));
@@ -230,14 +236,14 @@ TEST(QtGraphics, DrawsEveryScriptOfAPhoneInTheFontsOfStories) {
 }
 
 // The font set-up is the process's, so a process of its own takes that of a system without a font
-// of its own.
+// of its own. It leaves with nothing of its own left behind.
 TEST(QtGraphics, KeepsItsFallbackFacesOnceItTakesTheSystemsFaces) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const TemporaryFolder folder;
-    const std::string setUp = (folder.path() / "fonts.conf").string();
-    std::ofstream(setUp) << "<fontconfig><cachedir>" << folder.path().string()
-                         << "</cachedir></fontconfig>";
-    const auto drawsTheSameAfter = [&] {
+    const auto drawsTheSameAfter = [] {
+        const TemporaryFolder folder;
+        const std::string setUp = (folder.path() / "fonts.conf").string();
+        std::ofstream(setUp) << "<fontconfig><cachedir>" << folder.path().string()
+                             << "</cachedir></fontconfig>";
         setenv("FONTCONFIG_FILE", setUp.c_str(), 1);
         const TextStyle style{.font = "fonts/BebasNeueBold.ttf", .size = 30};
         const auto before = inkOf(*graphicsAt(1), "No ✓", style);
@@ -246,7 +252,11 @@ TEST(QtGraphics, KeepsItsFallbackFacesOnceItTakesTheSystemsFaces) {
         // A new one has shaped nothing yet.
         return inkOf(*graphicsAt(1), "No ✓", style) == before;
     };
-    EXPECT_EXIT(std::exit(drawsTheSameAfter() ? 0 : 1), testing::ExitedWithCode(0), "");
+    const auto leave = [](bool passed) {
+        checkForLeaksNow();
+        std::exit(passed ? 0 : 1);
+    };
+    EXPECT_EXIT(leave(drawsTheSameAfter()), testing::ExitedWithCode(0), "");
 }
 
 TEST(QtGraphics, DrawsEmojiInColourAndTextSymbolsInTheTextsColour) {

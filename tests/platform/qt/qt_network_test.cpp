@@ -310,6 +310,32 @@ TEST_F(QtNetwork, ProbesPorts) {
     EXPECT_FALSE(probe(service.port() + 0x10000));
 }
 
+TEST_F(QtNetwork, ADeferredOneAsksNothingUntilItMayLoadAndThenAnswersAllThatWaited) {
+    std::atomic<int> asked = 0;
+    server.Get("/counted", [&asked](const auto&, Response& response) {
+        ++asked;
+        response.set_content("[]", "a/b");
+    });
+    const Listening service(server, servicePort());
+    const DeferredNetwork deferred = makeDeferredQtNetwork(serviceAddress());
+    std::vector<Body> bodies;
+    std::vector<bool> probes;
+    deferred.network->get(service.url("/counted"), [&](Body body) { bodies.push_back(body); });
+    deferred.network->probe("127.0.0.1", service.port(),
+                            [&](bool open) { probes.push_back(open); });
+    for (int turn = 0; turn < 5; ++turn) Headless::processEvents(20ms);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(bodies.empty() && probes.empty());
+
+    deferred.load();
+    deferred.load();
+    while (bodies.empty() || probes.empty()) Headless::processEvents(100ms);
+    EXPECT_THAT(bodies, testing::ElementsAre("[]"));
+    EXPECT_THAT(probes, testing::ElementsAre(true));
+    EXPECT_EQ(get(service.url("/counted")), "[]");
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(QtNetwork, AnswersNoOneOnceDestroyed) {
     const Listening service(server, servicePort());
     network->get(service.url("/status/200"), [](const Body&) { ADD_FAILURE(); });

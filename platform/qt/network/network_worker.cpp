@@ -1,0 +1,128 @@
+#include "platform/qt/network/network_worker.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/url.h"
+
+namespace drawpulse {
+namespace {
+
+using Body = std::optional<std::string>;
+
+/// On a plain connection that it knows to be direct, Qt reads unbuffered, and then now and again
+/// takes a body that breaks off for a whole one. Leaving the question open keeps the buffer.
+class BufferingProxyFactory : public QNetworkProxyFactory {
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        QList<QNetworkProxy> proxies = proxyForQuery(query);
+        if (query.url().scheme() == u"http" && proxies.first().type() == QNetworkProxy::NoProxy) {
+            return {QNetworkProxy(QNetworkProxy::DefaultProxy)};
+        }
+        return proxies;
+    }
+};
+
+/// As many as Qt itself would follow.
+constexpr int kMostRedirects = 50;
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/// Where a redirect of the reply to `asked` leads. A relative one is taken against the address
+/// that was asked for, which may name "localhost" where the reply's own holds the number.
+std::optional<QUrl> targetOf(const QNetworkReply& reply, const QUrl& asked) {
+    const QUrl location = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (location.isEmpty()) return std::nullopt;
+    return asked.resolved(location);
+}
+
+/// Qt's own defaults see to it that certificates are verified and that loopback takes no proxy.
+/// Each address, the first and those of redirects, must be one that the app may reach, or the
+/// download ends before anything is looked up or sent.
+void download(QNetworkAccessManager& manager, const QUrl& url, const Url& service,
+              NetworkLimits limits, const Network::Completion& done,
+              int redirectsLeft = kMostRedirects) {
+    const auto parsed = parseUrl(url.toString(QUrl::FullyEncoded).toStdString());
+    if (!parsed || !mayReach(*parsed, service)) return done(std::nullopt);
+
+    QNetworkRequest request(url);
+    if (parsed->host == "localhost") {
+        // Always this machine, so no resolver is asked; the server still hears the name.
+        QUrl direct = url;
+        direct.setHost("127.0.0.1");
+        request.setUrl(direct);
+        const QString port = url.port() < 0 ? "" : ":" + QString::number(url.port());
+        request.setRawHeader("Host", ("localhost" + port).toUtf8());
+        request.setPeerVerifyName("localhost");
+    }
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(limits.stall.count()));
+    QNetworkReply* reply = manager.get(request);
+
+    const auto limit = static_cast<qint64>(limits.bodyBytes);
+    const auto body = std::make_shared<QByteArray>();
+    // No more than has come: Qt 6.8 takes room for as much as is asked for, and keeps it.
+    const auto readWithinLimit = [reply, body, limit] {
+        if (reply->isReadable()) {
+            *body += reply->read(std::min(limit + 1 - body->size(), reply->bytesAvailable()));
+        }
+        return body->size() <= limit;
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, readWithinLimit] {
+        if (!readWithinLimit()) reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [=, &manager] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool whole = reply->error() == QNetworkReply::NoError && readWithinLimit();
+        if (whole && isRedirect(status)) {
+            const auto target = redirectsLeft > 0 ? targetOf(*reply, url) : std::nullopt;
+            if (!target) return done(std::nullopt);
+            return download(manager, *target, service, limits, done, redirectsLeft - 1);
+        }
+        done(whole && status / 100 == 2 ? Body(body->toStdString()) : std::nullopt);
+    });
+}
+
+void knock(QObject& parent, const QString& host, int port, std::chrono::milliseconds patience,
+           const std::function<void(bool)>& done) {
+    if (!std::in_range<quint16>(port)) return done(false);
+
+    auto* socket = new QTcpSocket(&parent);
+    const auto finish = [socket, done] {
+        done(socket->state() == QTcpSocket::ConnectedState);
+        socket->deleteLater();
+    };
+    QObject::connect(socket, &QTcpSocket::connected, socket, finish);
+    QObject::connect(socket, &QTcpSocket::errorOccurred, socket, finish);
+    QTimer::singleShot(patience, socket, finish);
+    socket->connectToHost(host, port);
+}
+
+}  // namespace
+
+void drawpulseDownload(QObject& worker, const std::string& address, const std::string& service,
+                       const NetworkLimits& limits,
+                       const std::function<void(std::optional<std::string>)>& done) {
+    // One for the thread, which ends with it.
+    auto* manager = worker.findChild<QNetworkAccessManager*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!manager) {
+        manager = new QNetworkAccessManager(&worker);
+        manager->setProxyFactory(new BufferingProxyFactory);
+    }
+    download(*manager, QUrl(QString::fromStdString(address)), parseUrl(service).value_or(Url{}),
+             limits, done);
+}
+
+void drawpulseKnock(QObject& worker, const std::string& host, int port,
+                    std::chrono::milliseconds patience, const std::function<void(bool)>& done) {
+    knock(worker, QString::fromStdString(host), port, patience, done);
+}
+
+}  // namespace drawpulse
