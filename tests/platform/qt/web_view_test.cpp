@@ -530,8 +530,11 @@ TEST_F(WebViewTest, NoFrameOfAPageHasWebRtc) {
     site.serve("/", kTryingWebRtc);
 
     open({.address = site.origin() + "/"});
+    // What must come, and then the rest of the three seconds that the page gives WebRTC.
+    EXPECT_TRUE(phone.eventually([&] {
+        return std::ranges::includes(site.askedOf("127.0.0.1"), kWithoutWebRtc);
+    })) << testing::PrintToString(site.askedOf("127.0.0.1"));
     ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
-    EXPECT_THAT(site.askedOf("127.0.0.1"), IsSupersetOf(kWithoutWebRtc));
     EXPECT_FALSE(turn.wasAsked());
     EXPECT_THAT(names.questions(), IsEmpty());
 }
@@ -546,8 +549,11 @@ TEST_F(WebViewOfASecureServiceTest, NoFrameOfALocalPagesFrameHasWebRtc) {
                                  "<iframe src='" + site.origin() + "/'></iframe>");
 
     open({.file = "story.html"});
+    // What must come, and then the rest of the three seconds that the page gives WebRTC.
+    EXPECT_TRUE(phone.eventually([&] {
+        return std::ranges::includes(site.askedOf("127.0.0.1"), kWithoutWebRtc);
+    })) << testing::PrintToString(site.askedOf("127.0.0.1"));
     ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
-    EXPECT_THAT(site.askedOf("127.0.0.1"), IsSupersetOf(kWithoutWebRtc));
     EXPECT_FALSE(turn.wasAsked());
     EXPECT_THAT(names.questions(), IsEmpty());
 }
