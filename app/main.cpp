@@ -32,7 +32,9 @@ int main(int argc, char** argv) try {
                         .makerSite = service,
                         .secondSite = service,
                         .adNetworkSite = service};
-    Host host(commandLine.host);
+    HostOptions hostOptions = commandLine.host;
+    hostOptions.service = service;
+    Host host(hostOptions);
     const Drawpulse drawpulse(host.platform(), config, commandLine.scene);
     return host.run();
 } catch (const std::exception& error) {

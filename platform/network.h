@@ -15,7 +15,7 @@ public:
     virtual ~Network() = default;
 
     /// GETs an http or https address. There is no body after any failure: another scheme, an
-    /// untrusted certificate, a redirect to an address that is not `isSecureOrLocal`, a status
+    /// untrusted certificate, an address or a redirect that the app may not reach, a status
     /// outside 2xx, a truncated, stalled or absurdly large answer.
     virtual void get(const std::string& address, Completion done) = 0;
     /// Tells whether a TCP connection opens within a short time, and closes it.

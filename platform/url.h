@@ -18,9 +18,20 @@ struct Url {
 /// Nothing for a text that is no address with a scheme.
 std::optional<Url> parseUrl(std::string_view address);
 
-/// Whether the app may talk to an address at all: over https anywhere, over plain http only on
-/// this machine (a loopback address, or "localhost"). Decided from the text, before any lookup.
+/// Whether an address may be the results service's: over https anywhere, over plain http only on
+/// this machine (a loopback address, or "localhost").
 bool isSecureOrLocal(const Url& url);
+
+/// Whether a host names this machine, in any spelling that leads here: "localhost" and the names
+/// under it, an IPv4 address of 127.0.0.0/8 or 0.0.0.0/8 in any form that an address may take,
+/// "::1", "::", and those IPv4 addresses in IPv6.
+bool isThisMachine(std::string_view host);
+
+/// Whether the app may talk to an address: over https anywhere but this machine, and on this
+/// machine only at `service` itself (its scheme, host and port), where the results service runs
+/// here. Whatever else listens here is no business of the app's or of the pages that it shows.
+/// Decided from the text, before any lookup.
+bool mayReach(const Url& url, const Url& service);
 
 /// Escapes every byte but letters, digits and "-._~".
 std::string percentEncode(std::string_view text);

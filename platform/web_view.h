@@ -15,9 +15,10 @@ struct WebRequest {
 };
 
 /// A web page in a rectangle, centred on its position. It begins to load as soon as it is made.
-/// Like the app's downloads, it talks over https anywhere and over plain http (or ws) only to this
-/// machine: any other request of the page, its frames or their redirects fails as one to an
-/// unreachable address does. It saves no file that a page offers.
+/// Like the app's downloads, it talks over https (or wss) anywhere but this machine, and of this
+/// machine only to the results service's address, where that runs here (`mayReach`): any other
+/// request of the page, its frames or their redirects fails as one to an unreachable address
+/// does. It saves no file that a page offers.
 class WebView : public Box {
 public:
     struct Options {
@@ -29,6 +30,9 @@ public:
         /// nothing moves the view but a tap: it follows a tapped https link, and leaves any other
         /// tapped address to `onRequest`.
         std::string file;
+        /// Nothing moves the view but a tap, not even its page's refresh of itself: it loads its
+        /// address once, following the redirects of that load where requests may go.
+        bool loadsOnce = false;
         /// Told each address that the view or one of its frames is asked to load, the first too.
         std::function<void(const WebRequest& request)> onRequest;
     };

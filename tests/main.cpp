@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "platform/qt/headless.h"
+#include "platform/qt/start_environment.h"
 #include "tests/support/leak_check.h"
+#include "tests/support/service_port.h"
+#include "tests/support/temporary_folder.h"
 
 // The web engine deletes some of its objects with the wrong size.
 //
@@ -23,8 +26,12 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    // For the tests' own https servers. The web engine reads this once, when it starts.
-    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--allow-insecure-localhost", 1);
+    // Made first, where the process found its temporary folder, and gone at any exit.
+    static const drawpulse::TemporaryFolder engineFolder;
+    // For the tests' own https servers.
+    drawpulse::setUpEnvironment({.engineFolder = engineFolder.path(),
+                                 .service = drawpulse::serviceAddress(),
+                                 .engineSwitches = "--allow-insecure-localhost"});
     const drawpulse::Headless headless;
     const int result = RUN_ALL_TESTS();
     drawpulse::checkForLeaksNow();

@@ -6,12 +6,10 @@
 
 namespace drawpulse {
 
-std::unique_ptr<QApplication> makeApplication() {
+std::unique_ptr<QApplication> makeApplication(bool isHeadless) {
     // The web engine, loaded late, crashes without shared contexts. With OpenGL kept out of use
-    // they cost nothing at the start.
+    // (`setUpEnvironment`) they cost nothing at the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
-    qputenv("QT_QUICK_BACKEND", "software");
 
     // A row that scrolls in reuses the pixels' memory of one that has scrolled out. Fetching it
     // from the system afresh takes longer than drawing the row.
@@ -19,10 +17,19 @@ std::unique_ptr<QApplication> makeApplication() {
     mallopt(M_MMAP_THRESHOLD, kSpareMemory);
     mallopt(M_TRIM_THRESHOLD, kSpareMemory);
 
-    // Qt keeps referring to these.
+    // Qt keeps referring to these. The platform is named here rather than in the environment,
+    // which is set once, as the process starts.
     static char name[] = "drawpulse";
-    static char* arguments[] = {name, nullptr};
-    static int argumentCount = 1;
+    static char platform[] = "-platform";
+    static char offscreen[] = "offscreen";
+    // Qt takes out those that it reads, so they are put back for each.
+    static char* arguments[4];
+    arguments[0] = name;
+    arguments[1] = isHeadless ? platform : nullptr;
+    arguments[2] = offscreen;
+    arguments[3] = nullptr;
+    static int argumentCount = 0;
+    argumentCount = isHeadless ? 3 : 1;
     return std::make_unique<QApplication>(argumentCount, arguments);
 }
 

@@ -8,8 +8,7 @@
 namespace drawpulse {
 
 Headless::Headless() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    application_ = makeApplication();
+    application_ = makeApplication(true);
 }
 
 Headless::~Headless() = default;

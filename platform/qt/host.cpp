@@ -14,6 +14,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/qt_network.h"
+#include "platform/qt/start_environment.h"
 #include "platform/qt/stop_signals.h"
 #include "platform/qt/system_browser.h"
 #include "platform/qt/window.h"
@@ -44,24 +45,38 @@ fs::path standardFolder(QStandardPaths::StandardLocation location) {
     return QDir(QStandardPaths::writableLocation(location)).filesystemPath();
 }
 
+/// All but the resources, which lie beside the program.
 FolderPaths foldersFor(const std::optional<fs::path>& dataDir) {
     if (dataDir) {
         const fs::path root = fs::absolute(*dataDir);
-        return {root / "documents", root / "caches", root / "tmp", root / "photos",
-                resourceFolder()};
+        return {root / "documents", root / "caches", root / "tmp", root / "photos", {}};
     }
-    // Qt puts the app's name into the first two places. Its web engine may keep files there too.
+    // Qt puts the app's name into the first two places.
     const fs::path data = standardFolder(QStandardPaths::AppDataLocation);
     const fs::path cache = standardFolder(QStandardPaths::CacheLocation);
-    return {data / "documents", cache / "caches", cache / "tmp",
-            standardFolder(QStandardPaths::PicturesLocation) / "Drawpulse", resourceFolder()};
+    return {data / "documents",
+            cache / "caches",
+            cache / "tmp",
+            standardFolder(QStandardPaths::PicturesLocation) / "Drawpulse",
+            {}};
 }
 
-Desktop::Options desktopOptions(const HostOptions& options, double scale,
-                                const SystemBrowser& browser) {
+/// The app's folders, found before the environment is set up, which moves the standard ones.
+FolderPaths setUpProcess(const HostOptions& options) {
+    // Qt names the standard folders after the app, as its application object would.
+    QCoreApplication::setApplicationName("drawpulse");
+    FolderPaths folders = foldersFor(options.dataDir);
+    setUpEnvironment(
+        {.engineFolder = folders.temporary, .service = options.service, .engineSwitches = {}});
+    return folders;
+}
+
+Desktop::Options desktopOptions(const HostOptions& options, const FolderPaths& folders,
+                                double scale, const SystemBrowser& browser) {
     return {.screen = {.size = options.size, .scale = scale},
             .device = options.device,
-            .folders = foldersFor(options.dataDir),
+            .folders = {folders.documents, folders.caches, folders.temporary, folders.photos,
+                        resourceFolder()},
             .wallTime = [] { return std::time(nullptr); },
             .print = [](std::string_view line) { std::cout << line << '\n'
                                                            << std::flush; },
@@ -72,19 +87,23 @@ Desktop::Options desktopOptions(const HostOptions& options, double scale,
 
 struct Host::Parts {
     explicit Parts(const HostOptions& options)
-        : scale(options.scale.value_or(application->devicePixelRatio())),
-          views(options.device, foldersFor(options.dataDir).temporary),
-          desktop(desktopOptions(options, scale, browser), *graphics, *network.network, views),
+        : folders(setUpProcess(options)),
+          scale(options.scale.value_or(application->devicePixelRatio())),
+          network(makeDeferredQtNetwork(options.service)),
+          views(options.device, folders.temporary, options.service),
+          desktop(desktopOptions(options, folders, scale, browser), *graphics, *network.network,
+                  views),
           window(desktop.platform().stage, desktop.platform().events, views, options.resizable) {}
 
+    /// Before any thread starts.
+    FolderPaths folders;
     std::unique_ptr<QApplication> application = connectToDisplay();
     StopSignals stopSignals;
-    /// Made before any web view.
     SystemBrowser browser;
     double scale;
     std::unique_ptr<Graphics> graphics = makeQtGraphics(resourceFolder(), scale);
     /// Loads its libraries once the first frame is shown.
-    DeferredNetwork network = makeDeferredQtNetwork();
+    DeferredNetwork network;
     QtNativeViews views;
     Desktop desktop;
     Window window;

@@ -17,6 +17,8 @@ struct HostOptions {
     Device device;
     /// Holds all the app's folders; without one, they lie in the user's standard places.
     std::optional<std::filesystem::path> dataDir;
+    /// The results service's address. Of this machine, the app and its pages reach it alone.
+    std::string service;
     std::string title = "Drawpulse";
     bool resizable = false;
 };

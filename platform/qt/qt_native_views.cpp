@@ -27,13 +27,16 @@ bool isHidden(const Node& node) {
 
 }  // namespace
 
-QtNativeViews::QtNativeViews(const Device& device, std::filesystem::path temporaryFolder)
-    : device_(device), temporaryFolder_(std::move(temporaryFolder)) {}
+QtNativeViews::QtNativeViews(const Device& device, std::filesystem::path temporaryFolder,
+                             std::string service)
+    : device_(device), temporaryFolder_(std::move(temporaryFolder)), service_(std::move(service)) {}
 
 WebView& QtNativeViews::addWebView(Group& parent, const WebView::Options& options) {
     std::optional<std::string> localPage;
     if (!options.file.empty()) localPage = readPage(temporaryFolder_, options.file);
-    return parent.add<QtWebView>(options, std::move(localPage), temporaryFolder_);
+    return parent.add<QtWebView>(
+        options, std::move(localPage),
+        QtWebView::Surroundings{.temporaryFolder = temporaryFolder_, .service = service_});
 }
 
 TextField& QtNativeViews::addTextField(Group& parent, const TextField::Options& options) {

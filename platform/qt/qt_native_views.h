@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "platform/device.h"
 #include "platform/native_views.h"
@@ -17,7 +18,8 @@ class QtTextField;
 /// must outlive the views that it makes.
 class QtNativeViews : public NativeViews {
 public:
-    QtNativeViews(const Device& device, std::filesystem::path temporaryFolder);
+    /// The web views' pages reach this machine at `service` alone (`mayReach`).
+    QtNativeViews(const Device& device, std::filesystem::path temporaryFolder, std::string service);
 
     WebView& addWebView(Group& parent, const WebView::Options& options) override;
     TextField& addTextField(Group& parent, const TextField::Options& options) override;
@@ -37,6 +39,7 @@ private:
 
     Device device_;
     std::filesystem::path temporaryFolder_;
+    std::string service_;
     Ref<QtTextField> focused_;
     /// The keys that went down in a field. They stay its own, even if the focus goes meanwhile.
     std::set<int> heldKeys_;

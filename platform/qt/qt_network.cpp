@@ -43,8 +43,8 @@ const NetworkModule& networkModule() {
 /// holds up no frame. The thread loads the libraries once it may; what is asked before waits.
 class QtNetwork : public Network {
 public:
-    QtNetwork(const NetworkLimits& limits, bool loadsAtOnce)
-        : limits_(limits), worker_(new QObject) {
+    QtNetwork(std::string service, const NetworkLimits& limits, bool loadsAtOnce)
+        : service_(std::move(service)), limits_(limits), worker_(new QObject) {
         worker_->moveToThread(&thread_);
         if (loadsAtOnce) QObject::connect(&thread_, &QThread::started, worker_, [this] { load(); });
         QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
@@ -63,7 +63,7 @@ public:
     void get(const std::string& address, Completion done) override {
         onWorker([this, address, answer = relayed(std::move(done))](const NetworkModule& module) {
             if (!module.download) return answer(std::nullopt);
-            module.download(*worker_, address, limits_, answer);
+            module.download(*worker_, address, service_, limits_, answer);
         });
     }
 
@@ -106,6 +106,7 @@ private:
         });
     }
 
+    const std::string service_;
     const NetworkLimits limits_;
     bool loaded_ = false;
     std::vector<Work> held_;
@@ -119,12 +120,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Network> makeQtNetwork(const NetworkLimits& limits) {
-    return std::make_unique<QtNetwork>(limits, true);
+std::unique_ptr<Network> makeQtNetwork(const std::string& service, const NetworkLimits& limits) {
+    return std::make_unique<QtNetwork>(service, limits, true);
 }
 
-DeferredNetwork makeDeferredQtNetwork(const NetworkLimits& limits) {
-    auto network = std::make_unique<QtNetwork>(limits, false);
+DeferredNetwork makeDeferredQtNetwork(const std::string& service, const NetworkLimits& limits) {
+    auto network = std::make_unique<QtNetwork>(service, limits, false);
     const auto allow = [&network = *network] { network.allowLoading(); };
     return {std::move(network), allow};
 }

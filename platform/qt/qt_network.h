@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/network.h"
 
@@ -17,8 +18,10 @@ struct NetworkLimits {
     std::chrono::milliseconds probe{3'000};
 };
 
-/// The real network. Its answers arrive on Qt's event loop, so it needs a `Host` or a `Headless`.
-std::unique_ptr<Network> makeQtNetwork(const NetworkLimits& limits = {});
+/// The real network, which goes only where `mayReach` lets it, with `service` the results service's
+/// address. Its answers arrive on Qt's event loop, so it needs a `Host` or a `Headless`.
+std::unique_ptr<Network> makeQtNetwork(const std::string& service,
+                                       const NetworkLimits& limits = {});
 
 /// The real network, which loads Qt's network library only once `load` is called, and holds what
 /// is asked of it till then. Loading the library and those behind it takes a while, and the
@@ -28,6 +31,6 @@ struct DeferredNetwork {
     /// From any thread, while the network lives; again, it does nothing.
     std::function<void()> load;
 };
-DeferredNetwork makeDeferredQtNetwork(const NetworkLimits& limits = {});
+DeferredNetwork makeDeferredQtNetwork(const std::string& service, const NetworkLimits& limits = {});
 
 }  // namespace drawpulse

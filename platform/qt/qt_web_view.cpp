@@ -5,6 +5,7 @@
 
 #include "platform/display/stage.h"
 #include "platform/qt/qt_graphics.h"
+#include "platform/qt/start_environment.h"
 #include "platform/qt/web_engine/web_page.h"
 #include "platform/url.h"
 
@@ -37,37 +38,46 @@ const WebEngineModule& webEngine() {
     return module;
 }
 
-/// Null when the module cannot be loaded.
+/// Null when the module cannot be loaded, or the engine would start without the variables that
+/// keep its pages in check.
 std::unique_ptr<QWidget> makePage(const WebPageOptions& options) {
+    if (!hasSetUpEnvironment()) {
+        qWarning("The web engine's variables were not set as the process started.");
+        return nullptr;
+    }
     const auto make = webEngine().makePage;
     return std::unique_ptr<QWidget>(make ? make(options) : nullptr);
 }
 
 /// The downloads' rule, with a web socket taken as the page that it upgrades.
-bool mayConnect(const std::string& address) {
+bool mayConnect(const std::string& address, const Url& service) {
     auto url = parseUrl(address);
     if (!url) return false;
     if (url->scheme == "ws") url->scheme = "http";
     if (url->scheme == "wss") url->scheme = "https";
-    return isSecureOrLocal(*url);
+    return mayReach(*url, service);
 }
 
 }  // namespace
 
 QtWebView::QtWebView(Stage& stage, const Options& options, std::optional<std::string> localPage,
-                     const std::filesystem::path& temporaryFolder)
+                     const Surroundings& surroundings)
     : WebView(stage, options) {
     blockInput();
     addEveryFont(stage.graphics());
     const double scale = stage.screen().scale;
-    auto page = makePage({.address = options.address,
-                          .localPage = std::move(localPage),
-                          .scale = scale,
-                          .temporaryFolder = temporaryFolder.string(),
-                          .mayConnect = mayConnect,
-                          .onRequest = [this](const std::string& address, bool isTapped) {
-                              reportRequest({.address = address, .isTapped = isTapped});
-                          }});
+    auto page = makePage(
+        {.address = options.address,
+         .localPage = std::move(localPage),
+         .loadsOnce = options.loadsOnce,
+         .scale = scale,
+         .temporaryFolder = surroundings.temporaryFolder.string(),
+         .mayConnect = [service = parseUrl(surroundings.service).value_or(Url{})](
+                           const std::string& address) { return mayConnect(address, service); },
+         .onRequest =
+             [this](const std::string& address, bool isTapped) {
+                 reportRequest({.address = address, .isTapped = isTapped});
+             }});
     if (!page) return;
 
     const double zoom = scale / page->devicePixelRatioF();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/qt/offscreen_widget.h"
 #include "platform/web_view.h"
@@ -12,10 +13,17 @@ namespace drawpulse {
 /// engine's module cannot be loaded, the view says so.
 class QtWebView : public WebView {
 public:
-    /// `localPage` is the content of the options' file. The engine writes what it must into
-    /// `temporaryFolder`.
+    /// What all the views of a window share.
+    struct Surroundings {
+        /// Where a file that a page offers would be saved. None is.
+        std::filesystem::path temporaryFolder;
+        /// The results service's address. Of this machine, a page reaches it alone (`mayReach`).
+        std::string service;
+    };
+
+    /// `localPage` is the content of the options' file.
     QtWebView(Stage& stage, const Options& options, std::optional<std::string> localPage,
-              const std::filesystem::path& temporaryFolder);
+              const Surroundings& surroundings);
 
 private:
     void drawContent(Canvas& canvas) const override;

@@ -2,22 +2,26 @@
 
 #include <QProcessEnvironment>
 #include <string>
+#include <utility>
+
+#include "platform/qt/start_environment.h"
 
 // Hands an address to the desktop's own program for it, as a phone hands it to its browser.
 
 namespace drawpulse {
 
-/// Starts the desktop's opener for each address, with the environment that the process had when
-/// this was made: while a web view lives, the web engine is given variables that are no other
-/// program's.
+/// Starts the desktop's opener for each address, with the environment that the process started
+/// with: Qt and the web engine are given variables that are no other program's.
 class SystemBrowser {
 public:
-    SystemBrowser() : environment_(QProcessEnvironment::systemEnvironment()) {}
+    explicit SystemBrowser(std::string opener = "xdg-open")
+        : opener_(std::move(opener)), environment_(originalEnvironment()) {}
 
     /// Tells whether the opener could be started.
     bool open(const std::string& address) const;
 
 private:
+    std::string opener_;
     QProcessEnvironment environment_;
 };
 

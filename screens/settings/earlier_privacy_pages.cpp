@@ -22,7 +22,8 @@ EarlierPrivacyPage::EarlierPrivacyPage(const Setup& setup, App& app, const std::
     const double height = aboveInset(page).height + 2 * frame().stampHeight();
     app.platform.views.addWebView(frame().content(), {.at = belowBar(page).center(),
                                                       .size = {page.content.width, height},
-                                                      .address = site + kPrivacyPolicyPath});
+                                                      .address = site + kPrivacyPolicyPath,
+                                                      .loadsOnce = true});
 }
 
 PrivacyCopy::PrivacyCopy(const Setup& setup, App& app)

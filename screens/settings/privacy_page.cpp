@@ -17,7 +17,8 @@ PrivacyPage::PrivacyPage(const Setup& setup, App& app)
     app.platform.views.addWebView(frame().content(),
                                   {.at = {size.width / 2, bottom - size.height / 2},
                                    .size = size,
-                                   .address = app.service.privacyPolicy()});
+                                   .address = app.service.privacyPolicy(),
+                                   .loadsOnce = true});
 }
 
 }  // namespace drawpulse

@@ -19,6 +19,8 @@ using testing::StartsWith;
 /// The real network, which tells when all has been answered and expects all to arrive.
 class WatchedNetwork : public Network {
 public:
+    explicit WatchedNetwork(const std::string& service) : real_(makeQtNetwork(service)) {}
+
     void get(const std::string& address, Completion done) override {
         ++underWay_;
         real_->get(address, [this, address, done](std::optional<std::string> body) {
@@ -39,7 +41,7 @@ public:
 private:
     int underWay_ = 0;
     std::vector<std::string> answered_;
-    std::unique_ptr<Network> real_ = makeQtNetwork();
+    std::unique_ptr<Network> real_;
 };
 
 class MainRoadTest : public testing::Test {
@@ -53,7 +55,7 @@ protected:
     }
 
     const sample_service::Server service;
-    WatchedNetwork network;
+    WatchedNetwork network{service.url()};
     AppDriver phone{{.network = &network}};
 };
 

@@ -153,10 +153,10 @@ TEST(StoryInTheRealWebView, ThePlayerRunsButNoFrameOfTheFeedsOwnLoads) {
     std::atomic<bool> strangerWasAsked = false;
     const auto stranger = serverWithSelfSignedCertificate();
     stranger->Get("/", [&](const auto&, auto&) { strangerWasAsked = true; });
-    const Listening videoSite(*videos);
+    const Listening videoSite(*videos, servicePort());
     const Listening strangeSite(*stranger);
 
-    AppDriver phone({.realWebViews = true});
+    AppDriver phone({.realWebViews = true, .service = serviceAddress("https")});
     phone.config.videoSite = videoSite.url("", "https");
     phone.startAtHome();
     phone.platform().scenes.showOverlay(
@@ -178,7 +178,7 @@ std::string onLime(const std::string& html, const std::string& link = "") {
 TEST(StoryInTheRealWebView, MovesAndOpensNothingUntappedAndFollowsOnlyATappedHttpsLink) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
     Site plain;
-    Site secure(serverWithSelfSignedCertificate());
+    Site secure(serverWithSelfSignedCertificate(), servicePort());
     const std::string stranger = plain.strangers().front();
     secure.serve("/page", "<body style='background: blue'>");
     secure.serve("/blue.svg",
@@ -249,7 +249,7 @@ TEST(StoryInTheRealWebView, MovesAndOpensNothingUntappedAndFollowsOnlyATappedHtt
          secure.origin() + "/page"},
     };
 
-    AppDriver phone({.realWebViews = true});
+    AppDriver phone({.realWebViews = true, .service = serviceAddress("https")});
     phone.startAtHome();
     const Point middle{195, 400};
     for (const auto& each : cases) {
@@ -290,7 +290,7 @@ TEST(StoryInTheRealWebView, MovesAndOpensNothingUntappedAndFollowsOnlyATappedHtt
 TEST(StoryInTheRealWebView, APageThatATapReachedPassesNoMoveOfItsOwnOffAsATap) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
     Site plain;
-    Site secure(serverWithSelfSignedCertificate());
+    Site secure(serverWithSelfSignedCertificate(), servicePort());
     const std::string away = plain.origin() + "/away";
     const std::string onward = secure.origin() + "/onward";
     secure.serve("/onward", "<body style='background: yellow'>");
@@ -305,7 +305,7 @@ TEST(StoryInTheRealWebView, APageThatATapReachedPassesNoMoveOfItsOwnOffAsATap) {
     constexpr Color kLime{0, 1, 0};
     constexpr Color kBlue{0, 0, 1};
 
-    AppDriver phone({.realWebViews = true});
+    AppDriver phone({.realWebViews = true, .service = serviceAddress("https")});
     phone.startAtHome();
     const Point middle{195, 400};
     const auto reachByATap = [&](const std::string& path) {

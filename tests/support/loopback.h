@@ -5,20 +5,24 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <httplib.h>
 
+#include "tests/support/service_port.h"
+
 namespace drawpulse {
 
-/// Serves on a free loopback port for as long as it lives.
+/// Serves on a loopback port for as long as it lives: a free one, or the one given, such as
+/// `servicePort()`. Only one server at a time may take a port that is given.
 class Listening {
 public:
-    explicit Listening(httplib::Server& server)
+    explicit Listening(httplib::Server& server, int port = 0, const char* host = "127.0.0.1")
         : server_(server.set_keep_alive_max_count(1)),
-          port_(server.bind_to_any_port("127.0.0.1")),
+          port_(bound(server, port, host)),
           thread_([&server] { server.listen_after_bind(); }) {
         while (!server.is_running()) std::this_thread::yield();
     }
@@ -33,6 +37,14 @@ public:
     }
 
 private:
+    static int bound(httplib::Server& server, int port, const char* host) {
+        if (port == 0) return server.bind_to_any_port(host);
+        if (!server.bind_to_port(host, port)) {
+            throw std::runtime_error("cannot listen at port " + std::to_string(port));
+        }
+        return port;
+    }
+
     httplib::Server& server_;
     int port_;
     std::thread thread_;
@@ -41,19 +53,24 @@ private:
 using Paths = std::set<std::string>;
 
 /// A server on loopback that loopback-only tests reach under addresses that the app refuses,
-/// 0.0.0.0 and ::ffff:127.0.0.1 among them, which Linux takes to this machine. It tells the paths
+/// 0.0.0.0 and ::ffff:127.0.0.1 among them, which Linux takes to this machine, and "localhost",
+/// where the site is the results service under its number. It tells the paths
 /// that were asked for under each name, and serves pages, red where none is given.
 class Site {
 public:
-    /// Serves over https when `server` is an `httplib::SSLServer`.
-    explicit Site(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+    /// Serves over https when `server` is an `httplib::SSLServer`, at a free port or the one given.
+    explicit Site(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>(),
+                  int port = 0, const char* host = "127.0.0.1")
         : server_(std::move(server)),
           scheme_(dynamic_cast<httplib::SSLServer*>(server_.get()) ? "https" : "http") {
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(mutex_);
             const std::string host = request.get_header_value("Host");
             asked_[host.substr(0, host.rfind(':'))].insert(request.path);
-            if (request.path == "/redirect") {
+            ++times_[request.path];
+            if (const auto moved = redirects_.find(request.path); moved != redirects_.end()) {
+                response.set_redirect(moved->second);
+            } else if (request.path == "/redirect") {
                 response.set_redirect(request.get_param_value("to"),
                                       request.has_param("status")
                                           ? std::stoi(request.get_param_value("status"))
@@ -66,7 +83,7 @@ public:
         };
         server_->Get(".*", answer);
         server_->Post(".*", answer);
-        listening_.emplace(*server_);
+        listening_.emplace(*server_, port, host);
     }
 
     void serve(const std::string& path, const std::string& body,
@@ -75,25 +92,53 @@ public:
         pages_[path] = {body, type};
     }
 
+    /// Answers `path` with a redirect to `target`, or with an empty one as before.
+    void redirect(const std::string& path, const std::string& target) {
+        const std::lock_guard lock(mutex_);
+        if (target.empty()) {
+            redirects_.erase(path);
+        } else {
+            redirects_[path] = target;
+        }
+    }
+    /// Forgets what was asked for.
+    void forget() {
+        const std::lock_guard lock(mutex_);
+        asked_.clear();
+        times_.clear();
+    }
+
     std::string origin(const std::string& host = "127.0.0.1") const {
         return scheme_ + "://" + host + ":" + std::to_string(listening_->port());
     }
-    /// Where the app must not go.
+    /// Where the app must not go, the site's own port under other names among them.
     std::vector<std::string> strangers() const {
-        return {origin("0.0.0.0"), origin("[::ffff:127.0.0.1]"), origin("stranger.example")};
+        return {origin("0.0.0.0"), origin("[::ffff:127.0.0.1]"), origin("stranger.example"),
+                origin("localhost")};
     }
     Paths askedOf(const std::string& host) const {
         const std::lock_guard lock(mutex_);
         const auto paths = asked_.find(host);
         return paths == asked_.end() ? Paths{} : paths->second;
     }
-    /// Every name but this machine's own.
+    /// How often the path was asked for, under any name.
+    int timesAsked(const std::string& path) const {
+        const std::lock_guard lock(mutex_);
+        const auto times = times_.find(path);
+        return times == times_.end() ? 0 : times->second;
+    }
+    Paths askedOfAnyName() const {
+        const std::lock_guard lock(mutex_);
+        Paths paths;
+        for (const auto& [host, asked] : asked_) paths.insert(asked.begin(), asked.end());
+        return paths;
+    }
+    /// Every name but 127.0.0.1.
     Paths askedOfStrangers() const {
         const std::lock_guard lock(mutex_);
         Paths paths;
         for (const auto& [host, asked] : asked_) {
-            if (host != "127.0.0.1" && host != "localhost")
-                paths.insert(asked.begin(), asked.end());
+            if (host != "127.0.0.1") paths.insert(asked.begin(), asked.end());
         }
         return paths;
     }
@@ -103,7 +148,9 @@ private:
     std::string scheme_;
     mutable std::mutex mutex_;
     std::map<std::string, std::pair<std::string, std::string>> pages_;
+    std::map<std::string, std::string> redirects_;
     std::map<std::string, Paths> asked_;
+    std::map<std::string, int> times_;
     std::optional<Listening> listening_;
 };
 

@@ -1,5 +1,6 @@
 #include "tests/support/loopback_only.h"
 
+#include <QProcessEnvironment>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -23,7 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
+#include "platform/qt/start_environment.h"
 
 namespace drawpulse {
 namespace {
@@ -178,7 +179,7 @@ void keepMountsToItself(int report) {
 
 }  // namespace
 
-LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName) {
+LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName, const VariableChanges& changes) {
     if (std::getenv(kInsideName)) return {.outcome = LoopbackOnly::Here, .whyUnavailable = {}};
 
     // By its path, not by /proc/self/exe, which leads to the file through the mount that it was
@@ -190,9 +191,20 @@ LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName) {
     std::string program = "drawpulse_tests";
     std::string filter = "--gtest_filter=" + testName;
     std::array<char*, 3> argv{program.data(), filter.data(), nullptr};
-    std::string inside = std::string(kInsideName) + "=1";
-    std::vector<char*> envp{inside.data()};
-    for (char** each = environ; *each; ++each) envp.push_back(*each);
+    // As this process started, for the child sets its own variables up as it starts.
+    QProcessEnvironment environment = originalEnvironment();
+    environment.insert(kInsideName, "1");
+    for (const auto& [name, value] : changes) {
+        if (value) {
+            environment.insert(QString::fromStdString(name), QString::fromStdString(*value));
+        } else {
+            environment.remove(QString::fromStdString(name));
+        }
+    }
+    std::vector<std::string> variables;
+    for (const QString& each : environment.toStringList()) variables.push_back(each.toStdString());
+    std::vector<char*> envp;
+    for (std::string& each : variables) envp.push_back(each.data());
     envp.push_back(nullptr);
 
     const auto unavailable = [](const Failure& failure) {

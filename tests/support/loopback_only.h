@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // Tests of what the app sends where, run where nothing can leave the machine.
@@ -26,29 +28,34 @@ struct LoopbackOnlyRun {
     std::string whyUnavailable;
 };
 
+/// Variables set, or without a value unset.
+using VariableChanges = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
 /// Runs the test of this name again, alone, in a child process inside a network that holds only
 /// loopback and with no hosts file, name service switch or name server set: nothing that it sends
 /// can leave the machine, and whatever it looks up goes to 127.0.0.1 port 53. The calling process
-/// stays where it was. That takes root; where the root of the file tree is no mount point, as in a
-/// chroot, the child binds it onto itself so that its own mounts stay its own.
-LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName);
+/// stays where it was. The child starts with the environment that this process started with, and
+/// `changes`. That takes root; where the root of the file tree is no mount point, as in a chroot,
+/// the child binds it onto itself so that its own mounts stay its own.
+LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName, const VariableChanges& changes = {});
 
-/// Runs the calling test afresh on loopback alone, or skips it where that cannot be.
-#define DRAWPULSE_ON_LOOPBACK_ONLY()                                                           \
-    do {                                                                                       \
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();            \
-        const auto run = ::drawpulse::runOnLoopbackOnly(std::string(test->test_suite_name()) + \
-                                                        "." + test->name());                   \
-        switch (run.outcome) {                                                                 \
-            case ::drawpulse::LoopbackOnly::Unavailable:                                       \
-                GTEST_SKIP() << run.whyUnavailable;                                            \
-            case ::drawpulse::LoopbackOnly::Failed:                                            \
-                FAIL() << "failed on loopback only, as printed above";                         \
-            case ::drawpulse::LoopbackOnly::Passed:                                            \
-                return;                                                                        \
-            case ::drawpulse::LoopbackOnly::Here:                                              \
-                break;                                                                         \
-        }                                                                                      \
+/// Runs the calling test afresh on loopback alone, or skips it where that cannot be. It may be
+/// given the `VariableChanges` that the child starts with.
+#define DRAWPULSE_ON_LOOPBACK_ONLY(...)                                                            \
+    do {                                                                                           \
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();                \
+        const auto run = ::drawpulse::runOnLoopbackOnly(                                           \
+            std::string(test->test_suite_name()) + "." + test->name() __VA_OPT__(, ) __VA_ARGS__); \
+        switch (run.outcome) {                                                                     \
+            case ::drawpulse::LoopbackOnly::Unavailable:                                           \
+                GTEST_SKIP() << run.whyUnavailable;                                                \
+            case ::drawpulse::LoopbackOnly::Failed:                                                \
+                FAIL() << "failed on loopback only, as printed above";                             \
+            case ::drawpulse::LoopbackOnly::Passed:                                                \
+                return;                                                                            \
+            case ::drawpulse::LoopbackOnly::Here:                                                  \
+                break;                                                                             \
+        }                                                                                          \
     } while (false)
 
 /// The name server on loopback, inside `runOnLoopbackOnly`. It answers every question that no

@@ -32,7 +32,7 @@ Phone::Phone(const Options& options)
       graphics_(makeQtGraphics(folders_.resources, options.screen.scale)),
       network_([this] { return wallTime(); }, [this] { frame(); }),
       ads_([this] { frame(); }),
-      views_(options.device, folders_.temporary, options.realWebViews) {
+      views_(options.device, folders_.temporary, options.service, options.realWebViews) {
     boot();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/display/text.h"
 #include "tests/support/fake_network.h"
 #include "tests/support/phone_views.h"
+#include "tests/support/service_port.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/watched_ads.h"
 
@@ -27,6 +28,9 @@ public:
         Network* network = nullptr;
         /// In place of `RecordingWebView`s.
         bool realWebViews = false;
+        /// The results service's address as the host is given it: of this machine, real web
+        /// views reach it alone.
+        std::string service = serviceAddress();
     };
 
     static constexpr std::time_t kFirstWallTime = 1'798'131'600;

@@ -3,7 +3,10 @@
 namespace drawpulse {
 
 RecordingWebView::RecordingWebView(Stage& stage, const Options& options)
-    : WebView(stage, options), address_(options.address), file_(options.file) {
+    : WebView(stage, options),
+      address_(options.address),
+      file_(options.file),
+      loadsOnce_(options.loadsOnce) {
     blockInput();
     reportRequest({.address = file_.empty() ? address_ : "local:page"});
 }

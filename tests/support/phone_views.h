@@ -14,6 +14,7 @@ public:
 
     const std::string& address() const { return address_; }
     const std::string& file() const { return file_; }
+    bool loadsOnce() const { return loadsOnce_; }
     /// As when the page is asked to load an address. The app hears of it in the next frame.
     using WebView::reportRequest;
 
@@ -22,14 +23,15 @@ private:
 
     std::string address_;
     std::string file_;
+    bool loadsOnce_;
 };
 
 /// The window's native views, except that the web views are real only on request.
 class PhoneViews : public QtNativeViews {
 public:
     PhoneViews(const Device& device, const std::filesystem::path& temporaryFolder,
-               bool realWebViews)
-        : QtNativeViews(device, temporaryFolder), realWebViews_(realWebViews) {}
+               const std::string& service, bool realWebViews)
+        : QtNativeViews(device, temporaryFolder, service), realWebViews_(realWebViews) {}
 
     WebView& addWebView(Group& parent, const WebView::Options& options) override;
 

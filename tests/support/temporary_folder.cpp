@@ -8,8 +8,7 @@
 namespace drawpulse {
 
 TemporaryFolder::TemporaryFolder() {
-    // The web engine gives the process the temporary folder of the first app that shows a page,
-    // which goes with that app.
+    // Where the process found it: the environment names the web engine's folder once it is set up.
     static const std::filesystem::path systemFolder = std::filesystem::temp_directory_path();
     std::string name = systemFolder / "drawpulse-XXXXXX";
     if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);

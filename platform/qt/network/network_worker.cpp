@@ -42,12 +42,13 @@ std::optional<QUrl> targetOf(const QNetworkReply& reply, const QUrl& asked) {
 }
 
 /// Qt's own defaults see to it that certificates are verified and that loopback takes no proxy.
-/// Each address, the first and those of redirects, must be one that the app would go to by
-/// itself, or the download ends before anything is looked up or sent.
-void download(QNetworkAccessManager& manager, const QUrl& url, NetworkLimits limits,
-              const Network::Completion& done, int redirectsLeft = kMostRedirects) {
+/// Each address, the first and those of redirects, must be one that the app may reach, or the
+/// download ends before anything is looked up or sent.
+void download(QNetworkAccessManager& manager, const QUrl& url, const Url& service,
+              NetworkLimits limits, const Network::Completion& done,
+              int redirectsLeft = kMostRedirects) {
     const auto parsed = parseUrl(url.toString(QUrl::FullyEncoded).toStdString());
-    if (!parsed || !isSecureOrLocal(*parsed)) return done(std::nullopt);
+    if (!parsed || !mayReach(*parsed, service)) return done(std::nullopt);
 
     QNetworkRequest request(url);
     if (parsed->host == "localhost") {
@@ -83,7 +84,7 @@ void download(QNetworkAccessManager& manager, const QUrl& url, NetworkLimits lim
         if (whole && isRedirect(status)) {
             const auto target = redirectsLeft > 0 ? targetOf(*reply, url) : std::nullopt;
             if (!target) return done(std::nullopt);
-            return download(manager, *target, limits, done, redirectsLeft - 1);
+            return download(manager, *target, service, limits, done, redirectsLeft - 1);
         }
         done(whole && status / 100 == 2 ? Body(body->toStdString()) : std::nullopt);
     });
@@ -106,7 +107,8 @@ void knock(QObject& parent, const QString& host, int port, std::chrono::millisec
 
 }  // namespace
 
-void drawpulseDownload(QObject& worker, const std::string& address, const NetworkLimits& limits,
+void drawpulseDownload(QObject& worker, const std::string& address, const std::string& service,
+                       const NetworkLimits& limits,
                        const std::function<void(std::optional<std::string>)>& done) {
     // One for the thread, which ends with it.
     auto* manager = worker.findChild<QNetworkAccessManager*>(QString(), Qt::FindDirectChildrenOnly);
@@ -114,7 +116,8 @@ void drawpulseDownload(QObject& worker, const std::string& address, const Networ
         manager = new QNetworkAccessManager(&worker);
         manager->setProxyFactory(new BufferingProxyFactory);
     }
-    download(*manager, QUrl(QString::fromStdString(address)), limits, done);
+    download(*manager, QUrl(QString::fromStdString(address)), parseUrl(service).value_or(Url{}),
+             limits, done);
 }
 
 void drawpulseKnock(QObject& worker, const std::string& host, int port,

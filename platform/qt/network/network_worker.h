@@ -15,9 +15,10 @@
 
 namespace drawpulse {
 
-/// GETs the address on `worker`'s thread, as `Network::get` says, and answers there.
+/// GETs the address on `worker`'s thread, as `Network::get` says, and answers there. `service` is
+/// the results service's address, for `mayReach`.
 extern "C" void drawpulseDownload(QObject& worker, const std::string& address,
-                                  const NetworkLimits& limits,
+                                  const std::string& service, const NetworkLimits& limits,
                                   const std::function<void(std::optional<std::string>)>& done);
 
 /// Tells on `worker`'s thread whether a TCP connection opens within `patience`, and closes it.

@@ -21,13 +21,7 @@
 #include <string>
 #include <utility>
 
-#include <arpa/inet.h>
 #include <fontconfig/fontconfig.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include "platform/scoped_variables.h"
 
 namespace drawpulse {
 namespace {
@@ -84,80 +78,55 @@ const FontFamilies& systemFontFamilies() {
     return families;
 }
 
-/// A port of this machine that takes no connection, held for as long as the process runs.
-std::optional<int> closedPort() {
-    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (handle >= 0 && bind(handle, generic, size) == 0 &&
-        getsockname(handle, generic, &size) == 0) {
-        return ntohs(address.sin_port);
-    }
-    if (handle >= 0) close(handle);
-    return std::nullopt;
-}
-
-/// What the engine reads once, as it starts. Set only until it has started, so that no program
-/// that the app starts inherits it. Null where the engine cannot be started.
-std::unique_ptr<ScopedVariables> engineStartVariables() {
-    // The engine follows a redirect before the request guard hears of it. So that nothing plain
-    // is even looked up on its way elsewhere, plain http goes through a proxy that takes no
-    // connection, but for this machine. WebSockets take the https rule: wss goes anywhere, as
-    // https does, and the guard refuses a plain ws one to elsewhere before anything is looked up;
-    // a WebSocket follows no redirect.
-    const auto fence = closedPort();
-    if (!fence) return nullptr;
-    auto variables = std::make_unique<ScopedVariables>();
-    variables->set(
-        "QTWEBENGINE_CHROMIUM_FLAGS",
-        qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString() +
-            " --proxy-server=http=127.0.0.1:" + std::to_string(*fence) +
-            ";https=direct:// --proxy-bypass-list=<-loopback>;127.0.0.1/8;localhost;[::1]"
-            // WebRTC speaks to any address that a page names, past the guard and the fence.
-            // No screen needs it, and pages lose it (`withoutWebRtc`); should one reach it all
-            // the same, it has no UDP, no STUN and none of the machine's own addresses.
-            " --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
-    // The engine refuses to run as root inside its sandbox.
-    if (geteuid() == 0) variables->set("QTWEBENGINE_DISABLE_SANDBOX", "1");
+/// What the engine must have before its first profile starts it. Its variables the process has
+/// set as it started.
+void prepareEngine() {
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     QWebEngineUrlScheme::registerScheme(QWebEngineUrlScheme(kLocalScheme));
     systemFontFamilies();
-    return variables;
 }
 
-/// While a view lives, the engine's user data folder is the app's temporary folder. The engine
-/// begins a file that a page offers there, named by XDG_DATA_HOME alone, before it asks whether
-/// to take the file; in the user's own data folder otherwise. Once the last view has gone, the
-/// variable is as the process found it.
-class DataFolderLease {
-public:
-    explicit DataFolderLease(const std::string& temporaryFolder) {
-        if (leases_++ == 0) variables_.emplace();
-        variables_->set("XDG_DATA_HOME", temporaryFolder);
-    }
-    DataFolderLease(const DataFolderLease&) = delete;
-    DataFolderLease& operator=(const DataFolderLease&) = delete;
-    ~DataFolderLease() {
-        if (--leases_ == 0) variables_.reset();
-    }
-
-private:
-    static inline int leases_ = 0;
-    static inline std::optional<ScopedVariables> variables_;
-};
-
-/// Takes WebRTC from every frame before the frame's own scripts run. The engine has no switch
-/// that turns it off.
+/// Takes WebRTC from every frame that loads a document before the frame's own scripts run, and
+/// from the frames without one that the page reaches through their elements. The engine has no
+/// switch that turns it off, and it routes TURN over TCP as it routes https, which goes anywhere.
+/// The frames that a page reaches through `window.frames` alone keep it.
 QWebEngineScript withoutWebRtc() {
     QWebEngineScript script;
     script.setName("drawpulse-without-webrtc");
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(true);
-    script.setSourceCode("delete window.RTCPeerConnection; delete window.webkitRTCPeerConnection;");
+    script.setSourceCode(R"(
+        (() => {
+          const stripped = new WeakSet();
+          const strip = (frame) => {
+            try {
+              delete frame.RTCPeerConnection;
+              delete frame.webkitRTCPeerConnection;
+              if (stripped.has(frame)) return frame;
+              stripped.add(frame);
+              for (const type of [frame.HTMLIFrameElement, frame.HTMLFrameElement,
+                                  frame.HTMLObjectElement]) {
+                const ownWindow =
+                    Object.getOwnPropertyDescriptor(type.prototype, "contentWindow").get;
+                const ownDocument =
+                    Object.getOwnPropertyDescriptor(type.prototype, "contentDocument").get;
+                Object.defineProperty(type.prototype, "contentWindow", {
+                  get() { const inner = ownWindow.call(this); return inner && strip(inner); }
+                });
+                Object.defineProperty(type.prototype, "contentDocument", {
+                  get() {
+                    const inner = ownDocument.call(this);
+                    if (inner && inner.defaultView) strip(inner.defaultView);
+                    return inner;
+                  }
+                });
+              }
+            } catch (otherSite) {}
+            return frame;
+          };
+          strip(window);
+        })();)");
     return script;
 }
 
@@ -198,13 +167,26 @@ private:
     std::function<bool(const std::string&)> mayConnect_;
 };
 
-/// A page that reports where it goes, and opens no window of its own. A sheltered one, which
-/// shows a local page, shows it once and goes nowhere that no tap asked for.
+/// How far a page goes by itself.
+enum class Moves {
+    /// Wherever its requests may go.
+    Freely,
+    /// Nowhere that no tap asked for, after the view's own load and its redirects.
+    OnTapOnly,
+    /// As `OnTapOnly`, and only to an https address; the local page that it shows, it shows once.
+    Sheltered,
+};
+
+/// A page that reports where it goes, and opens no window of its own.
 class Page : public QWebEnginePage {
 public:
-    Page(QWebEngineProfile& profile, bool isSheltered,
+    Page(QWebEngineProfile& profile, Moves moves,
          std::function<void(const std::string&, bool)> onRequest)
-        : QWebEnginePage(&profile), isSheltered_(isSheltered), onRequest_(std::move(onRequest)) {
+        : QWebEnginePage(&profile), moves_(moves), onRequest_(std::move(onRequest)) {
+        // A server's redirect is asked for before the page that it leads to shows, and a page's
+        // own moves, its refresh among them, once it shows.
+        connect(this, &Page::urlChanged, this, [this] { isArriving_ = false; });
+        connect(this, &Page::loadFinished, this, [this] { isArriving_ = false; });
         settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
         for (const auto& [generic, family] : systemFontFamilies()) {
             if (!family.isEmpty()) settings()->setFontFamily(generic, family);
@@ -227,11 +209,18 @@ private:
         if (!isWithoutNetwork(url) && url.scheme() != u"http" && url.scheme() != u"https") {
             return false;
         }
-        if (!isSheltered_ || !isMainFrame) return true;
-        // The view's own load of its local page; a refresh of it would load it again and again.
-        if (url.scheme() == kLocalScheme) return !std::exchange(hasShownLocalPage_, true);
-        // Whoever owns the view takes any other tapped address elsewhere.
-        return isTapped && url.scheme() == u"https";
+        if (moves_ == Moves::Freely || !isMainFrame) return true;
+        if (moves_ == Moves::Sheltered) {
+            // The view's own load of its local page; a refresh of it would load it again and
+            // again.
+            if (url.scheme() == kLocalScheme) return !std::exchange(hasShownLocalPage_, true);
+            // Whoever owns the view takes any other tapped address elsewhere.
+            return isTapped && url.scheme() == u"https";
+        }
+        const bool takes = !std::exchange(hasStarted_, true) || isTapped ||
+                           (type == NavigationTypeRedirect && isArriving_);
+        isArriving_ = isArriving_ || takes;
+        return takes;
     }
 
     /// Whether a person's tap asked for this navigation: a link or a form that the engine starts
@@ -265,20 +254,26 @@ private:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
                                   const QString&) override {}
 
-    bool isSheltered_;
+    Moves moves_;
     std::function<void(const std::string&, bool)> onRequest_;
     bool hasShownLocalPage_ = false;
+    bool hasStarted_ = false;
+    /// A move has been taken and its page does not show yet.
+    bool isArriving_ = false;
     /// The window that a tap opened, which the page shows in its own place.
     std::optional<QUrl> opening_;
     std::optional<std::chrono::steady_clock::time_point> tappedAt_;
 };
 
+Moves movesOf(const WebPageOptions& options) {
+    if (options.localPage) return Moves::Sheltered;
+    return options.loadsOnce ? Moves::OnTapOnly : Moves::Freely;
+}
+
 class View : public QWebEngineView {
 public:
     explicit View(const WebPageOptions& options)
-        : dataFolder_(options.temporaryFolder),
-          guard_(options.mayConnect),
-          page_(profile_, options.localPage.has_value(), options.onRequest) {
+        : guard_(options.mayConnect), page_(profile_, movesOf(options), options.onRequest) {
         profile_.setUrlRequestInterceptor(&guard_);
         profile_.scripts()->insert(withoutWebRtc());
         // A page may offer a file; the app takes none.
@@ -299,7 +294,6 @@ public:
     void noteTap() { page_.noteTap(); }
 
 private:
-    DataFolderLease dataFolder_;
     RequestGuard guard_;
     /// Without a name it is off the record: nothing of a visit reaches the disk.
     QWebEngineProfile profile_;
@@ -309,13 +303,9 @@ private:
 }  // namespace
 
 QWidget* drawpulseMakeWebPage(const WebPageOptions& options) {
-    static std::unique_ptr<ScopedVariables> startVariables = engineStartVariables();
-    static const bool isReady = startVariables != nullptr;
-    if (!isReady) return nullptr;
-    auto* view = new View(options);
-    // The engine has started with the first profile.
-    startVariables.reset();
-    return view;
+    static const bool isPrepared = (prepareEngine(), true);
+    static_cast<void>(isPrepared);
+    return new View(options);
 }
 
 void drawpulseNoteTap(QWidget* page) {

@@ -16,10 +16,12 @@ struct WebPageOptions {
     /// HTML that cannot be trusted, shown in place of an address. Nothing moves a view that
     /// shows one but a tap, and a tap moves it only to an https address.
     std::optional<std::string> localPage;
+    /// Nothing moves the view but a tap, not even its page's refresh of itself; the view's own
+    /// load follows its redirects.
+    bool loadsOnce = false;
     /// The display's pixels per content unit.
     double scale = 1;
-    /// Where the engine may write what it cannot keep in memory, such as the start of a file that
-    /// a page offers, which the engine writes before it asks whether to take it.
+    /// Where a file that a page offers would be saved. None is.
     std::string temporaryFolder;
     /// Asked of every request of the page, its frames and their redirects, before anything is
     /// looked up or sent. A refused one fails as an unreachable address does.
@@ -30,7 +32,7 @@ struct WebPageOptions {
 };
 
 /// A new widget that loads the page. The caller owns it, and has had the process take the system's
-/// font set-up.
+/// font set-up and, as it started, set the engine's variables (`setUpEnvironment`).
 extern "C" QWidget* drawpulseMakeWebPage(const WebPageOptions& options);
 
 /// Tells a page of `drawpulseMakeWebPage` that a person has just tapped it, before the tap's

@@ -10,10 +10,10 @@
 
 #include "platform/downloads.h"
 #include "platform/qt/headless.h"
-#include "platform/scoped_variables.h"
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
+#include "tests/support/scoped_variables.h"
 
 namespace drawpulse {
 namespace {
@@ -84,11 +84,11 @@ protected:
 
     std::promise<void> stallEnds;
     httplib::Server server;
-    std::unique_ptr<Network> network = makeQtNetwork({.bodyBytes = kBodyLimit});
+    std::unique_ptr<Network> network = makeQtNetwork(serviceAddress(), {.bodyBytes = kBodyLimit});
 };
 
 TEST_F(QtNetwork, BringsWholeBodiesUpToTheLimit) {
-    const Listening service(server);
+    const Listening service(server, servicePort());
     EXPECT_EQ(get(service.url("/bytes/0")), "");
     EXPECT_EQ(get(service.url("/bytes/100000")), std::string(kBodyLimit, '\0'));
     EXPECT_EQ(get(service.url("/status/203")), "[]");
@@ -99,7 +99,7 @@ TEST_F(QtNetwork, BringsQueryValuesToTheServiceIntact) {
     server.Get("/echo", [](const auto& request, Response& response) {
         response.set_content(request.get_param_value("id"), "a/b");
     });
-    const Listening service(server);
+    const Listening service(server, servicePort());
     for (const std::string value : {"a&b=c#d?e", "1+1 %41 100%", "../é\xff\r\nHost: x"}) {
         EXPECT_EQ(get(Request{service.url("/echo"), {{"id", value}}}.address()), value);
     }
@@ -118,7 +118,7 @@ TEST_F(QtNetwork, GivesNoBodyAfterAnyFailure) {
         response.set_content(std::string(10 * kBodyLimit, ' '), "text/plain");
     });
     server.Get("/loop", [](const auto&, Response& response) { response.set_redirect("/loop"); });
-    const Listening service(server);
+    const Listening service(server, servicePort());
 
     for (const char* path :
          {"/status/304", "/status/401", "/status/404", "/status/500", "/cut", "/cut-chunks",
@@ -131,8 +131,8 @@ TEST_F(QtNetwork, GivesNoBodyAfterAnyFailure) {
 }
 
 TEST_F(QtNetwork, GivesUpOnAStalledAnswer) {
-    const Listening service(server);
-    network = makeQtNetwork({.stall = 200ms});
+    const Listening service(server, servicePort());
+    network = makeQtNetwork(serviceAddress(), {.stall = 200ms});
     EXPECT_FALSE(get(service.url("/stall")));
     stallEnds.set_value();
 }
@@ -141,7 +141,8 @@ TEST_F(QtNetwork, SendsNothingToAnUntrustedServer) {
     std::atomic<int> requests = 0;
     const auto untrusted = serverWithSelfSignedCertificate();
     untrusted->Get("/", [&requests](const auto&, auto&) { ++requests; });
-    const Listening service(*untrusted);
+    const Listening service(*untrusted, servicePort());
+    network = makeQtNetwork(serviceAddress("https"));
 
     EXPECT_FALSE(get(service.url("/", "https")));
     EXPECT_EQ(requests, 0);
@@ -156,12 +157,12 @@ TEST_F(QtNetwork, ADownloadThatFailsInAnyWayLeavesTheEarlierFileAlone) {
     server.Get("/good", [](const auto&, Response& response) {
         response.set_content("[\"good\"]", "application/json");
     });
-    const Listening service(server);
+    const Listening service(server, servicePort());
     const auto untrusted = serverWithSelfSignedCertificate();
     untrusted->Get("/", [](const auto&, Response& response) { response.set_content("[]", "a/b"); });
     const Listening impostor(*untrusted);
 
-    network = makeQtNetwork({.bodyBytes = kBodyLimit, .stall = 300ms});
+    network = makeQtNetwork(serviceAddress(), {.bodyBytes = kBodyLimit, .stall = 300ms});
     Phone phone({.network = network.get()});
     const LifetimeOwner page;
     Files& files = phone.platform().files;
@@ -204,12 +205,25 @@ TEST_F(QtNetwork, GoesOnlyWhereTheAppWouldGoByItselfAndLooksNothingUp) {
         hosts.push_back(request.get_header_value("Host"));
         response.set_content("[\"good\"]", "application/json");
     });
-    const Listening service(server);
-    network = makeQtNetwork({.bodyBytes = kBodyLimit});
-    Phone phone({.network = network.get()});
+    const Listening service(server, servicePort());
+    // Another service of this machine, under each of its names.
+    std::atomic<int> otherAsked = 0;
+    httplib::Server otherServer;
+    otherServer.Get(".*", [&otherAsked](const auto&, auto&) { ++otherAsked; });
+    const Listening other(otherServer, 0, "::");
+
+    // There is no hosts file here, so only the app itself can know "localhost". The server
+    // hears the name that the app was given, also after a relative redirect.
+    const std::string port = std::to_string(service.port());
+    const std::string numbered = "127.0.0.1:" + port;
+    const std::string named = "localhost:" + port;
+    const std::string local = "http://" + named;
+    const auto numberedNetwork = makeQtNetwork(service.url(""), {.bodyBytes = kBodyLimit});
+    const auto namedNetwork = makeQtNetwork(local, {.bodyBytes = kBodyLimit});
+    Phone numberedPhone({.network = numberedNetwork.get()});
+    Phone namedPhone({.network = namedNetwork.get()});
     const LifetimeOwner page;
-    Files& files = phone.platform().files;
-    const auto fetch = [&](const std::string& address) {
+    const auto fetch = [&](Phone& phone, const std::string& address) {
         std::optional<Outcome> outcome;
         phone.platform().downloads.fetch({address}, "results.rss", page.lifetime(),
                                          [&outcome](Outcome arrived) { outcome = arrived; });
@@ -219,30 +233,25 @@ TEST_F(QtNetwork, GoesOnlyWhereTheAppWouldGoByItselfAndLooksNothingUp) {
         }
         return *outcome;
     };
-    const auto redirectTo = [&](const std::string& target) {
-        return Request{service.url("/redirect"), {{"to", target}}}.address();
+    const auto redirectTo = [&](const std::string& origin, const std::string& target) {
+        return Request{origin + "/redirect", {{"to", target}}}.address();
     };
 
-    // There is no hosts file here, so only the app itself can know "localhost". The server
-    // hears the name that the app was given, also after a relative redirect.
-    const std::string port = std::to_string(service.port());
-    const std::string local = "http://localhost:" + port;
-    const std::string numbered = "127.0.0.1:" + port;
-    const std::string named = "localhost:" + port;
     const struct {
+        Phone& phone;
         std::string address;
         std::string host;
-    } arrivals[] = {{service.url("/good"), numbered},
-                    {local + "/good", named},
-                    {redirectTo(service.url("/good")), numbered},
-                    {redirectTo(local + "/good"), named},
-                    {redirectTo("/good"), numbered},
-                    {redirectTo(service.url("/redirect?to=" + local + "/good")), named},
-                    {local + "/redirect?to=/good", named}};
+    } arrivals[] = {{numberedPhone, service.url("/good"), numbered},
+                    {numberedPhone, redirectTo(service.url(""), service.url("/good")), numbered},
+                    {numberedPhone, redirectTo(service.url(""), "/good"), numbered},
+                    {namedPhone, local + "/good", named},
+                    {namedPhone, redirectTo(local, local + "/good"), named},
+                    {namedPhone, redirectTo(local, "/good"), named}};
     std::size_t expected = 0;
     for (const auto& each : arrivals) {
+        Files& files = each.phone.platform().files;
         files.remove("results.rss", Folder::Caches);
-        EXPECT_EQ(fetch(each.address), Outcome::Arrived) << each.address;
+        EXPECT_EQ(fetch(each.phone, each.address), Outcome::Arrived) << each.address;
         EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << each.address;
         const Words asked = hostsAsked();
         ASSERT_EQ(asked.size(), ++expected) << each.address;
@@ -250,35 +259,52 @@ TEST_F(QtNetwork, GoesOnlyWhereTheAppWouldGoByItselfAndLooksNothingUp) {
     }
 
     // Linux takes 0.0.0.0 and ::ffff:127.0.0.1 to this machine, so a request that went there
-    // would reach `service`.
-    for (const std::string& refused :
-         Words{"http://0.0.0.0:" + port + "/good", "http://[::ffff:127.0.0.1]:" + port + "/good",
-               "http://192.0.2.20/good", "http://[2001:db8::85]/good", "http://3221226068/good",
-               "http://results.example:" + port + "/good", "http://127.0.0.1.example/good",
-               "ftp://127.0.0.1:" + port + "/good"}) {
-        for (const std::string& address : Words{refused, redirectTo(refused)}) {
-            EXPECT_EQ(fetch(address), Outcome::Failed) << address;
-            EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << address;
-            EXPECT_EQ(hostsAsked().size(), expected) << address;
+    // would reach `service` or `other`.
+    const std::string otherPort = std::to_string(other.port());
+    Words refused{local + "/good",
+                  "http://0.0.0.0:" + port + "/good",
+                  "http://[::ffff:127.0.0.1]:" + port + "/good",
+                  "http://192.0.2.20/good",
+                  "http://[2001:db8::85]/good",
+                  "http://3221226068/good",
+                  "http://results.example:" + port + "/good",
+                  "http://127.0.0.1.example/good",
+                  "ftp://127.0.0.1:" + port + "/good"};
+    for (const std::string scheme : {"http", "https"}) {
+        for (const std::string host :
+             {"127.0.0.1", "localhost", "[::1]", "[::ffff:127.0.0.1]", "0.0.0.0", "127.0.0.2"}) {
+            refused.push_back(scheme + "://" + host + ":" + otherPort + "/good");
         }
     }
+    Files& files = numberedPhone.platform().files;
+    for (const std::string& address : refused) {
+        for (const std::string& each : Words{address, redirectTo(service.url(""), address)}) {
+            EXPECT_EQ(fetch(numberedPhone, each), Outcome::Failed) << each;
+            EXPECT_EQ(files.read("results.rss", Folder::Caches), R"(["good"])") << each;
+            EXPECT_EQ(hostsAsked().size(), expected) << each;
+        }
+    }
+    EXPECT_EQ(otherAsked, 0);
+    httplib::Client direct("127.0.0.1", other.port());
+    direct.Get("/");
+    EXPECT_EQ(otherAsked, 1) << "the other service must answer";
 
     // A secure address is looked up as usual; the name server knows of no such name.
     const std::string secure = "https://results.example:" + port + "/good";
-    EXPECT_EQ(fetch(secure), Outcome::Failed);
+    EXPECT_EQ(fetch(numberedPhone, secure), Outcome::Failed);
     EXPECT_EQ(hostsAsked().size(), expected);
     EXPECT_THAT(names.questions(), AllOf(Contains("results.example."), Each("results.example.")));
 }
 
 TEST_F(QtNetwork, TakesNoProxyToLoopback) {
-    const Listening service(server);
+    const Listening service(server, servicePort());
     const ScopedVariables proxy("http_proxy", "http://127.0.0.1:1");
     const ScopedVariables exceptions("no_proxy", "");
     EXPECT_TRUE(get(service.url("/status/200")));
 }
 
 TEST_F(QtNetwork, ProbesPorts) {
-    const Listening service(server);
+    const Listening service(server, servicePort());
     EXPECT_TRUE(probe(service.port()));
     EXPECT_FALSE(probe(1));
     EXPECT_FALSE(probe(service.port() + 0x10000));
@@ -290,8 +316,8 @@ TEST_F(QtNetwork, ADeferredOneAsksNothingUntilItMayLoadAndThenAnswersAllThatWait
         ++asked;
         response.set_content("[]", "a/b");
     });
-    const Listening service(server);
-    const DeferredNetwork deferred = makeDeferredQtNetwork();
+    const Listening service(server, servicePort());
+    const DeferredNetwork deferred = makeDeferredQtNetwork(serviceAddress());
     std::vector<Body> bodies;
     std::vector<bool> probes;
     deferred.network->get(service.url("/counted"), [&](Body body) { bodies.push_back(body); });
@@ -311,7 +337,7 @@ TEST_F(QtNetwork, ADeferredOneAsksNothingUntilItMayLoadAndThenAnswersAllThatWait
 }
 
 TEST_F(QtNetwork, AnswersNoOneOnceDestroyed) {
-    const Listening service(server);
+    const Listening service(server, servicePort());
     network->get(service.url("/status/200"), [](const Body&) { ADD_FAILURE(); });
     network->probe("127.0.0.1", service.port(), [](bool) { ADD_FAILURE(); });
     network.reset();

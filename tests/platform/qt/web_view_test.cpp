@@ -13,10 +13,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "platform/scoped_variables.h"
+#include "platform/qt/start_environment.h"
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
+#include "tests/support/service_port.h"
 #include "tests/support/temporary_folder.h"
 
 extern char** environ;
@@ -84,8 +85,14 @@ const Paths kEveryKind{"/img",   "/srcset", "/preload", "/svg-image", "/backgrou
                        "/frame", "/script", "/style",   "/font",      "/redirected",
                        "/fetch", "/xhr",    "/beacon",  "/socket"};
 
+/// Its views reach this machine at the results service's address alone: `serviceAddress()`.
 class WebViewTest : public testing::Test {
 protected:
+    explicit WebViewTest(const std::string& service = serviceAddress())
+        : phone({.screen = {.size = {300, 400}, .scale = 2},
+                 .realWebViews = true,
+                 .service = service}) {}
+
     /// The view covers (0, 100) to (300, 400).
     WebView& open(WebView::Options options) {
         options.at = {150, 250};
@@ -96,8 +103,14 @@ protected:
         return phone.platform().views.addWebView(phone.stage().layer(Layer::Pages), options);
     }
 
-    Phone phone{{.screen = {.size = {300, 400}, .scale = 2}, .realWebViews = true}};
+    Phone phone;
     std::vector<std::string> requests;
+};
+
+/// Its views' results service speaks https.
+class WebViewOfASecureServiceTest : public WebViewTest {
+protected:
+    WebViewOfASecureServiceTest() : WebViewTest(serviceAddress("https")) {}
 };
 
 TEST_F(WebViewTest, ShowsAPageScrollsItAndFollowsItsLinks) {
@@ -107,7 +120,7 @@ TEST_F(WebViewTest, ShowsAPageScrollsItAndFollowsItsLinks) {
                       <a href="/next" style="display: block; height: 900px; background: lime"></a>)");
     addPage(server, "/next", R"(<body style="margin: 0; background: blue">
                       <a href="mailto:a@b.example" style="display: block; height: 300px"></a>)");
-    const Listening site(server);
+    const Listening site(server, servicePort());
     const std::string origin = site.url("");
 
     open({.address = origin + "/"});
@@ -127,18 +140,27 @@ TEST_F(WebViewTest, ShowsAPageScrollsItAndFollowsItsLinks) {
     EXPECT_THAT(requests, ElementsAre(origin + "/", origin + "/next", "mailto:a@b.example"));
 }
 
-TEST_F(WebViewTest, EveryRequestOfAPageGoesOverPlainHttpOnlyToThisMachine) {
+TEST_F(WebViewTest, APageReachesThisMachineOnlyAtTheServiceAndElsewhereOnlyOverHttps) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
     const NameServer names;
-    Site site;
-    std::vector<std::string> origins{site.origin(), site.origin("localhost")};
-    for (const std::string& stranger : site.strangers()) origins.push_back(stranger);
+    Site site(std::make_unique<httplib::Server>(), servicePort());
+    // Other services of this machine, plain and secure, which listen under each of its names.
+    Site otherPlain(std::make_unique<httplib::Server>(), 0, "::");
+    Site otherSecure(serverWithSelfSignedCertificate(), 0, "::");
+    std::vector<std::string> origins = site.strangers();
+    for (const Site* other : {&otherPlain, &otherSecure}) {
+        for (const char* host :
+             {"127.0.0.1", "localhost", "[::1]", "[::ffff:127.0.0.1]", "0.0.0.0", "127.0.0.2"}) {
+            origins.push_back(other->origin(host));
+        }
+    }
+    origins.push_back(site.origin());
     std::string page = "<body>";
     for (std::size_t each = 0; each < origins.size(); ++each) {
         page += replaced(replaced(kAskingEveryWay, "ORIGIN", origins[each]), "FONT",
                          "face" + std::to_string(each));
     }
-    // A secure address may be anywhere, so its name is looked up.
+    // A secure address elsewhere may be anywhere, so its name is looked up.
     page +=
         "<img src='https://images.example/img'>"
         "<script>new WebSocket('wss://sockets.example/socket')</script>";
@@ -147,19 +169,23 @@ TEST_F(WebViewTest, EveryRequestOfAPageGoesOverPlainHttpOnlyToThisMachine) {
     site.serve("/", page);
 
     open({.address = site.origin() + "/"});
-    ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
-    EXPECT_THAT(site.askedOf("127.0.0.1"), IsSupersetOf(kEveryKind));
-    EXPECT_THAT(site.askedOf("localhost"), IsSupersetOf(kEveryKind));
+    Paths arrivals = kEveryKind;
+    arrivals.insert("/last");
+    ASSERT_TRUE(phone.eventually([&] {
+        return std::ranges::includes(site.askedOf("127.0.0.1"), arrivals);
+    })) << testing::PrintToString(site.askedOf("127.0.0.1"));
     EXPECT_THAT(site.askedOfStrangers(), IsEmpty());
+    EXPECT_THAT(otherPlain.askedOfAnyName(), IsEmpty());
+    EXPECT_THAT(otherSecure.askedOfAnyName(), IsEmpty());
     EXPECT_THAT(names.questions(), AllOf(IsSupersetOf({"images.example.", "sockets.example."}),
                                          Each(AnyOf("images.example.", "sockets.example."))));
 }
 
 TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
-    Site site;
+    Site site(std::make_unique<httplib::Server>(), servicePort());
     const std::string stranger = site.strangers().front();
-    const std::string local = site.origin("localhost");
+    const std::string local = site.origin();
     const auto refreshTo = [](const std::string& target) {
         return "<meta http-equiv='refresh' content='0; url=" + target + "'>";
     };
@@ -167,6 +193,7 @@ TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
         return "<script>setTimeout(() => location.href = '" + target + "', 100)</script>";
     };
     site.serve("/arrived", "<body style='background: lime'>");
+    site.serve("/witness", "<script>setTimeout(() => fetch('/last'), 1000)</script>");
     site.serve("/refresh-here", refreshTo(local + "/arrived"));
     site.serve("/refresh-away", refreshTo(stranger + "/moved"));
     site.serve("/locate-here", locateTo(local + "/arrived"));
@@ -197,12 +224,19 @@ TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
             EXPECT_TRUE(phone.eventually([&] {
                 return std::ranges::count(requests, stranger + "/moved") > 0;
             })) << each.start;
+            // A move wrongly taken would have been heard and shown by the time that a view on
+            // top has asked for /last, a second after it loaded.
+            const int lastBefore = site.timesAsked("/last");
+            WebView& witness = open({.address = site.origin() + "/witness"});
+            EXPECT_TRUE(phone.eventually([&] { return site.timesAsked("/last") > lastBefore; }));
+            witness.remove();
             phone.paint();
             EXPECT_FALSE(looksLike(phone.colorAt({150, 250}), kRed)) << each.start;
+            EXPECT_EQ(site.timesAsked("/moved"), 0) << each.start;
         }
         view.remove();
     }
-    EXPECT_THAT(site.askedOf("localhost"), Contains("/arrived"));
+    EXPECT_THAT(site.askedOf("127.0.0.1"), Contains("/arrived"));
     EXPECT_THAT(site.askedOfStrangers(), IsEmpty());
 }
 
@@ -240,18 +274,21 @@ private:
 };
 
 TEST_F(WebViewTest, TakesNoFileThatAPageOffersAndWritesNothingOutsideTheApp) {
-    DRAWPULSE_ON_LOOPBACK_ONLY();
-    // A home as a desktop has it, and the system's temporary folder.
+    // A home as a desktop has it, and the system's temporary folder, with which the process of
+    // the test starts.
     const TemporaryFolder home;
     const TemporaryFolder system;
-    std::vector<std::filesystem::path> watched{home.path(), system.path()};
+    DRAWPULSE_ON_LOOPBACK_ONLY({{"HOME", home.path()},
+                                {"TMPDIR", system.path()},
+                                {"XDG_DATA_HOME", std::nullopt},
+                                {"XDG_CONFIG_HOME", std::nullopt}});
+    const QProcessEnvironment started = originalEnvironment();
+    const std::filesystem::path homeFolder = started.value("HOME").toStdString();
+    std::vector<std::filesystem::path> watched{homeFolder, started.value("TMPDIR").toStdString()};
     for (const char* folder : {".local", ".local/share", ".cache", ".config", "Downloads"}) {
-        watched.push_back(home.path() / folder);
+        watched.push_back(homeFolder / folder);
         std::filesystem::create_directory(watched.back());
     }
-    const ScopedVariables homeFolder("HOME", home.path());
-    const ScopedVariables dataFolder("XDG_DATA_HOME", std::nullopt);
-    const ScopedVariables temporaryFolder("TMPDIR", system.path());
     FolderWatch watch(watched);
 
     std::atomic<int> offers = 0;
@@ -268,14 +305,16 @@ TEST_F(WebViewTest, TakesNoFileThatAPageOffersAndWritesNothingOutsideTheApp) {
         <iframe src="/offer"></iframe><a id="link" href="/offer" download>Take</a>
         <script>document.getElementById("link").click(); setTimeout(() => fetch("/last"), 1000)
         </script>)");
-    const Listening site(server);
+    const Listening site(server, servicePort());
     open({.address = site.url("/")});
     ASSERT_TRUE(phone.eventually([&] { return offers == 2 && lastAsked; }));
 
     EXPECT_THAT(watch.made(), IsEmpty()) << "made outside the app";
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(phone.folders().temporary.parent_path())) {
-        EXPECT_NE(entry.path().filename(), "offered.bin");
+    for (const std::filesystem::path& folder :
+         {phone.folders().temporary.parent_path(), std::filesystem::path(std::getenv("TMPDIR"))}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            EXPECT_NE(entry.path().filename(), "offered.bin");
+        }
     }
 }
 
@@ -297,24 +336,20 @@ std::set<std::string> changes(const std::set<std::string>& one,
     return changed;
 }
 
-TEST_F(WebViewTest, LeavesTheEnvironmentOfTheProcessAsItWas) {
+TEST_F(WebViewTest, WritesNothingIntoTheEnvironmentOfTheProcess) {
     // In a process of its own, where the engine starts with this view.
     DRAWPULSE_ON_LOOPBACK_ONLY();
-    const ScopedVariables dataFolder("XDG_DATA_HOME", std::nullopt);
     const std::set<std::string> before = environment();
     httplib::Server server;
     addPage(server, "/", "<body style='background: lime'>");
-    const Listening site(server);
+    const Listening site(server, servicePort());
 
     WebView& view = open({.address = site.url("/")});
     ASSERT_TRUE(phone.comesToShow(kGreen, {150, 250}));
-    // While a view lives, the engine's data folder is the app's temporary folder.
-    EXPECT_THAT(changes(before, environment()),
-                ElementsAre("XDG_DATA_HOME=" + phone.folders().temporary.string()));
-
+    EXPECT_THAT(changes(before, environment()), IsEmpty());
     view.remove();
-    EXPECT_TRUE(phone.eventually([&] { return changes(before, environment()).empty(); }))
-        << testing::PrintToString(changes(before, environment()));
+    phone.frame();
+    EXPECT_THAT(changes(before, environment()), IsEmpty());
 }
 
 TEST_F(WebViewTest, APageHasTheSystemsFacesForEachGenericFamily) {
@@ -328,7 +363,7 @@ TEST_F(WebViewTest, APageHasTheSystemsFacesForEachGenericFamily) {
           const apart = width("serif") != width("sans") && width("mono") != width("sans");
           document.body.style.background = apart ? "lime" : "red";
         </script>)");
-    const Listening site(server);
+    const Listening site(server, servicePort());
 
     open({.address = site.url("") + "/"});
     Color seen;
@@ -340,13 +375,13 @@ TEST_F(WebViewTest, APageHasTheSystemsFacesForEachGenericFamily) {
     EXPECT_TRUE(looksLike(seen, kGreen)) << "serif, sans-serif and monospace are drawn alike";
 }
 
-TEST_F(WebViewTest, ALocalPageRunsNoScriptAndReadsNoFileButItsPlayerWorks) {
+TEST_F(WebViewOfASecureServiceTest, ALocalPageRunsNoScriptAndReadsNoFileButItsPlayerWorks) {
     std::atomic<bool> scriptRan = false;
     const auto server = serverWithSelfSignedCertificate();
     server->Get("/ran", [&](const auto&, auto&) { scriptRan = true; });
     addPage(*server, "/player",
             R"(<script>document.documentElement.style.background = "lime"</script>)");
-    const Listening site(*server);
+    const Listening site(*server, servicePort());
     const std::string origin = site.url("", "https");
 
     Files& files = phone.platform().files;
@@ -380,7 +415,7 @@ TEST_F(WebViewTest, ALocalPageRunsNoScriptAndReadsNoFileButItsPlayerWorks) {
     EXPECT_THAT(requests, testing::Contains(origin + "/player"));
 }
 
-TEST_F(WebViewTest, ALocalPageThatRefreshesItselfIsShownOnce) {
+TEST_F(WebViewOfASecureServiceTest, ALocalPageThatRefreshesItselfIsShownOnce) {
     const auto server = serverWithSelfSignedCertificate();
     std::atomic<int> shown = 0;
     std::atomic<bool> lastAsked = false;
@@ -393,7 +428,7 @@ TEST_F(WebViewTest, ALocalPageThatRefreshesItselfIsShownOnce) {
     // refresh of no delay would have loaded the page again.
     addPage(*server, "/frame", "<meta http-equiv='refresh' content='0.5; url=/last'>");
     server->Get("/last", [&lastAsked](const auto&, auto&) { lastAsked = true; });
-    const Listening site(*server);
+    const Listening site(*server, servicePort());
     const std::string origin = site.url("", "https");
 
     // The second refresh names the address under which a view shows its file.
@@ -411,49 +446,116 @@ TEST_F(WebViewTest, ALocalPageThatRefreshesItselfIsShownOnce) {
     }
 }
 
-TEST_F(WebViewTest, APageHasNoWebRtcAndAFrameThatKeepsItNoUdpNorNames) {
-    DRAWPULSE_ON_LOOPBACK_ONLY();
-    // A second interface, with an address of its own, from which the engine would gather
-    // candidates, and a STUN and TURN server there.
-    ASSERT_EQ(std::system("ip link add probe0 type veth peer name probe1 && "
-                          "ip address add 192.0.2.1/24 dev probe0 && ip link set probe0 up && "
-                          "ip link set probe1 up"),
-              0);
-    const NameServer names;
-    const int server = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-    constexpr std::uint16_t kPort = 3478;
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(kPort), .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, "192.0.2.1", &address.sin_addr);
-    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+/// Tries WebRTC in the page and in frames that its script makes, against a STUN and TURN server
+/// at 192.0.2.1:3478 and one by name. A frame without it is told of as /without/ and its name.
+constexpr const char* kTryingWebRtc = R"(<body><script>
+    window.tryIn = (frame, name) => {
+      const Connection = frame.RTCPeerConnection || frame.webkitRTCPeerConnection;
+      fetch((Connection ? "/with/" : "/without/") + name);
+      if (!Connection) return;
+      const connection = new Connection({iceServers: [
+          {urls: "stun:192.0.2.1:3478"}, {urls: "stun:stun.stranger.example:3478"},
+          {urls: "turn:192.0.2.1:3478", username: "a", credential: "b"},
+          {urls: "turn:192.0.2.1:3478?transport=tcp", username: "a", credential: "b"},
+          {urls: "turn:turn.stranger.example:3478?transport=tcp", username: "a",
+           credential: "b"}]});
+      connection.createDataChannel("data");
+      connection.createOffer().then((offer) => connection.setLocalDescription(offer));
+    };
+    const newFrame = (within) => {
+      const frame = within.createElement("iframe");
+      within.body.appendChild(frame);
+      return frame;
+    };
+    tryIn(window, "page");
+    tryIn(newFrame(document).contentWindow, "frame");
+    const written = newFrame(document);
+    written.contentDocument.write("<body><script>parent.tryIn(window, 'written')</" + "script>");
+    written.contentDocument.close();
+    tryIn(newFrame(newFrame(document).contentDocument).contentWindow, "nested");
+    const removed = newFrame(document);
+    const removedWindow = removed.contentWindow;
+    removed.remove();
+    tryIn(removedWindow, "removed");
+    setTimeout(() => fetch("/last"), 3000);
+    </script>)";
 
-    // A frame that a script makes, and that loads nothing, keeps what the page lost.
-    Site site;
-    site.serve("/", R"(<body><script>
-        const tryIn = (frame, name) => {
-          const Connection = frame.RTCPeerConnection || frame.webkitRTCPeerConnection;
-          if (!Connection) return fetch("/without/" + name);
-          const connection = new Connection({iceServers: [
-              {urls: "stun:192.0.2.1:3478"}, {urls: "stun:stun.stranger.example:3478"},
-              {urls: "turn:192.0.2.1:3478", username: "a", credential: "b"},
-              {urls: "turn:turn.stranger.example:3478", username: "a", credential: "b"}]});
-          connection.createDataChannel("data");
-          connection.createOffer().then((offer) => connection.setLocalDescription(offer));
-        };
-        tryIn(window, "page");
-        const frame = document.createElement("iframe");
-        document.body.appendChild(frame);
-        tryIn(frame.contentWindow, "frame");
-        setTimeout(() => fetch("/last"), 3000);
-        </script>)");
+const Paths kWithoutWebRtc{"/without/page", "/without/frame", "/without/written", "/without/nested",
+                           "/without/removed"};
+
+/// A STUN and TURN server at 192.0.2.1:3478, over UDP and TCP, on a second interface, with an
+/// address of its own, from which the engine would gather candidates. Only on loopback only.
+class TurnServer {
+public:
+    TurnServer() {
+        if (std::system("ip link add probe0 type veth peer name probe1 && "
+                        "ip address add 192.0.2.1/24 dev probe0 && ip link set probe0 up && "
+                        "ip link set probe1 up") != 0) {
+            throw std::runtime_error("cannot add an interface");
+        }
+        constexpr std::uint16_t kPort = 3478;
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(kPort), .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, "192.0.2.1", &address.sin_addr);
+        const auto* generic = reinterpret_cast<const sockaddr*>(&address);
+        if (bind(udp_, generic, sizeof address) != 0 || bind(tcp_, generic, sizeof address) != 0 ||
+            listen(tcp_, 8) != 0) {
+            throw std::runtime_error("cannot serve at 192.0.2.1:3478");
+        }
+    }
+    TurnServer(const TurnServer&) = delete;
+    TurnServer& operator=(const TurnServer&) = delete;
+    ~TurnServer() {
+        close(udp_);
+        close(tcp_);
+    }
+
+    bool wasAsked() const {
+        std::array<char, 512> packet{};
+        const int connection = accept(tcp_, nullptr, nullptr);
+        if (connection >= 0) close(connection);
+        return recv(udp_, packet.data(), packet.size(), 0) >= 0 || connection >= 0;
+    }
+
+private:
+    int udp_ = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    int tcp_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+};
+
+TEST_F(WebViewTest, NoFrameOfAPageHasWebRtc) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    const TurnServer turn;
+    const NameServer names;
+    Site site(std::make_unique<httplib::Server>(), servicePort());
+    site.serve("/", kTryingWebRtc);
 
     open({.address = site.origin() + "/"});
+    // What must come, and then the rest of the three seconds that the page gives WebRTC.
+    EXPECT_TRUE(phone.eventually([&] {
+        return std::ranges::includes(site.askedOf("127.0.0.1"), kWithoutWebRtc);
+    })) << testing::PrintToString(site.askedOf("127.0.0.1"));
     ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
-    EXPECT_THAT(site.askedOf("127.0.0.1"), Contains("/without/page"));
-    std::array<char, 512> packet{};
-    EXPECT_LT(recv(server, packet.data(), packet.size(), 0), 0) << "STUN or TURN was asked";
+    EXPECT_FALSE(turn.wasAsked());
     EXPECT_THAT(names.questions(), IsEmpty());
-    close(server);
+}
+
+TEST_F(WebViewOfASecureServiceTest, NoFrameOfALocalPagesFrameHasWebRtc) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    const TurnServer turn;
+    const NameServer names;
+    Site site(serverWithSelfSignedCertificate(), servicePort());
+    site.serve("/", kTryingWebRtc);
+    phone.platform().files.write("story.html", Folder::Temporary,
+                                 "<iframe src='" + site.origin() + "/'></iframe>");
+
+    open({.file = "story.html"});
+    // What must come, and then the rest of the three seconds that the page gives WebRTC.
+    EXPECT_TRUE(phone.eventually([&] {
+        return std::ranges::includes(site.askedOf("127.0.0.1"), kWithoutWebRtc);
+    })) << testing::PrintToString(site.askedOf("127.0.0.1"));
+    ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
+    EXPECT_FALSE(turn.wasAsked());
+    EXPECT_THAT(names.questions(), IsEmpty());
 }
 
 }  // namespace

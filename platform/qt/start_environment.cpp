@@ -1,0 +1,197 @@
+#include "platform/qt/start_environment.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/url.h"
+
+namespace drawpulse {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Original {
+    bool hasRun = false;
+    bool isSetUp = false;
+    QProcessEnvironment environment;
+};
+
+Original& original() {
+    static Original kept;
+    return kept;
+}
+
+/// A port of this machine that takes no connection, held for as long as the process runs.
+std::optional<int> closedPort() {
+    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (handle >= 0 && bind(handle, generic, size) == 0 &&
+        getsockname(handle, generic, &size) == 0) {
+        return ntohs(address.sin_port);
+    }
+    if (handle >= 0) close(handle);
+    return std::nullopt;
+}
+
+/// The service's host and port, as the engine's list of addresses that take no proxy names them,
+/// where it is plain http on this machine.
+std::string plainServiceOnThisMachine(const std::string& service) {
+    const auto url = parseUrl(service);
+    if (!url || url->scheme != "http" || !isThisMachine(url->host)) return {};
+    constexpr int kHttpPort = 80;
+    const bool isIpv6 = url->host.find(':') != std::string::npos;
+    return (isIpv6 ? "[" + url->host + "]" : url->host) + ":" +
+           std::to_string(url->port.value_or(kHttpPort));
+}
+
+/// The switches that keep the engine's pages where the app's own downloads may go. Nothing where
+/// no port can be held for the fence.
+std::optional<std::string> engineSwitches(const std::string& service) {
+    // The engine follows a redirect before the request guard hears of it, and it connects ahead
+    // of a page's hints with no guard at all. So that nothing plain is even looked up on its way
+    // elsewhere, plain http goes through a proxy that takes no connection, even to this machine,
+    // but for the service's own address. WebSockets take the https rule: wss goes anywhere, as
+    // https does, and the guard refuses a plain ws one before anything is looked up; a WebSocket
+    // follows no redirect.
+    const auto fence = closedPort();
+    if (!fence) return std::nullopt;
+    std::string bypass = "<-loopback>";
+    if (const std::string reached = plainServiceOnThisMachine(service); !reached.empty()) {
+        bypass += ";" + reached;
+    }
+    return " --proxy-server=http=127.0.0.1:" + std::to_string(*fence) +
+           ";https=direct:// --proxy-bypass-list=" + bypass +
+           // WebRTC speaks to any address that a page names, past the guard and the fence.
+           // No screen needs it, and pages lose it; should one reach it all the same, it has no
+           // UDP, no STUN and none of the machine's own addresses.
+           " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+}
+
+/// Text for a file of XML.
+std::string escapedForXml(const std::string& text) {
+    std::string escaped;
+    for (const char each : text) {
+        switch (each) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += each;
+        }
+    }
+    return escaped;
+}
+
+/// Text inside the double quotes of a shell-like line.
+std::string escapedForQuotes(const std::string& text) {
+    std::string escaped;
+    for (const char each : text) {
+        if (each == '"' || each == '\\' || each == '$' || each == '`') escaped += '\\';
+        escaped += each;
+    }
+    return escaped;
+}
+
+/// The user's folders for data and settings as the process found them.
+struct UserFolders {
+    std::string data;
+    std::string config;
+};
+
+UserFolders userFolders(const QProcessEnvironment& environment) {
+    const QString home = environment.value("HOME");
+    const auto folder = [&](const char* name, const char* inHome) {
+        const QString set = environment.value(name);
+        return (set.startsWith('/') ? set : home + inHome).toStdString();
+    };
+    return {.data = folder("XDG_DATA_HOME", "/.local/share"),
+            .config = folder("XDG_CONFIG_HOME", "/.config")};
+}
+
+/// The engine's settings folder, in which its downloads folder is its own, and in which the
+/// system's font set-up still finds the user's own faces and settings for fonts. Tells whether
+/// it could be written.
+bool writeEngineSettings(const fs::path& folder, const UserFolders& user,
+                         const fs::path& engineFolder) {
+    std::error_code error;
+    fs::create_directories(folder / "fontconfig", error);
+    std::ofstream userDirs(folder / "user-dirs.dirs");
+    userDirs << "XDG_DOWNLOAD_DIR=\"" << escapedForQuotes(engineFolder.string()) << "\"\n";
+    std::ofstream fonts(folder / "fontconfig" / "fonts.conf");
+    fonts << "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+          << "  <dir>" << escapedForXml(user.data + "/fonts") << "</dir>\n"
+          << "  <include ignore_missing=\"yes\">"
+          << escapedForXml(user.config + "/fontconfig/conf.d") << "</include>\n"
+          << "  <include ignore_missing=\"yes\">"
+          << escapedForXml(user.config + "/fontconfig/fonts.conf") << "</include>\n"
+          << "</fontconfig>\n";
+    userDirs.close();
+    fonts.close();
+    return !error && userDirs && fonts;
+}
+
+void put(const char* name, const std::string& value) {
+    setenv(name, value.c_str(), 1);
+}
+
+}  // namespace
+
+void setUpEnvironment(const StartEnvironment& start) {
+    Original& kept = original();
+    if (kept.hasRun) return;
+    kept.hasRun = true;
+    kept.environment = QProcessEnvironment::systemEnvironment();
+
+    // The web engine, loaded late, takes OpenGL from the windows, which are kept from using it,
+    // and draws in software.
+    put("QT_XCB_GL_INTEGRATION", "none");
+    put("QT_QUICK_BACKEND", "software");
+
+    const auto switches = engineSwitches(start.service);
+    const fs::path settings = start.engineFolder / "settings";
+    if (!switches ||
+        !writeEngineSettings(settings, userFolders(kept.environment), start.engineFolder)) {
+        return;
+    }
+    put("QTWEBENGINE_CHROMIUM_FLAGS",
+        kept.environment.value("QTWEBENGINE_CHROMIUM_FLAGS").toStdString() + " " +
+            start.engineSwitches + *switches);
+    // The engine refuses to run as root inside its sandbox.
+    if (geteuid() == 0) put("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Where the engine begins a file that a page offers: the user's data folder (Qt 6.4), or the
+    // user's downloads folder and else the temporary folder (Qt 6.8).
+    put("XDG_DATA_HOME", start.engineFolder.string());
+    put("XDG_CONFIG_HOME", settings.string());
+    put("TMPDIR", start.engineFolder.string());
+    kept.isSetUp = true;
+}
+
+bool hasSetUpEnvironment() {
+    return original().isSetUp;
+}
+
+QProcessEnvironment originalEnvironment() {
+    const Original& kept = original();
+    return kept.hasRun ? kept.environment : QProcessEnvironment::systemEnvironment();
+}
+
+}  // namespace drawpulse
