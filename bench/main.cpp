@@ -20,7 +20,6 @@ struct Topic {
     bool needsDisplay = false;
 };
 
-// The windows come first, because they would inherit what `Headless` puts into the environment.
 // The page changes come before the long lists, whose spare memory would hide any growth.
 constexpr Topic kTopics[] = {
     {"launch", measureLaunch, true}, {"rest", measureRest, true}, {"pages", measurePageChanges},
