@@ -201,9 +201,12 @@ LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName, const VariableCha
             environment.remove(QString::fromStdString(name));
         }
     }
+    const QStringList listed = environment.toStringList();
     std::vector<std::string> variables;
-    for (const QString& each : environment.toStringList()) variables.push_back(each.toStdString());
+    variables.reserve(listed.size());
+    for (const QString& each : listed) variables.push_back(each.toStdString());
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& each : variables) envp.push_back(each.data());
     envp.push_back(nullptr);
 
