@@ -10,6 +10,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "platform/qt/emoji_spans.h"
+#include "platform/qt/match_face.h"
 #include "platform/qt/resource_folder.h"
 
 namespace drawpulse {
@@ -140,25 +141,18 @@ struct ColourFace {
 /// None where the system has none. Asked of the system's set-up, once it is taken.
 const std::optional<ColourFace>& colourFace() {
     static const std::optional<ColourFace> face = []() -> std::optional<ColourFace> {
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("emoji:color=true"));
-        if (!pattern) return std::nullopt;
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-        FcPatternDestroy(pattern);
+        const OwnedPattern match = matchFace(nullptr, "emoji:color=true");
         if (!match) return std::nullopt;
         FcBool isColoured = FcFalse;
         FcChar8* family = nullptr;
         FcCharSet* characters = nullptr;
         std::optional<ColourFace> found;
-        if (FcPatternGetBool(match, FC_COLOR, 0, &isColoured) == FcResultMatch && isColoured &&
-            FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-            FcPatternGetCharSet(match, FC_CHARSET, 0, &characters) == FcResultMatch) {
+        if (FcPatternGetBool(match.get(), FC_COLOR, 0, &isColoured) == FcResultMatch &&
+            isColoured && FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch &&
+            FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &characters) == FcResultMatch) {
             found = ColourFace{.family = QString::fromUtf8(reinterpret_cast<const char*>(family)),
                                .characters = FcCharSetCopy(characters)};
         }
-        FcPatternDestroy(match);
         return found;
     }();
     return face;
