@@ -199,6 +199,10 @@ double shareBefore(TextAlign align) {
 
 }  // namespace
 
+QList<QTextLayout::FormatRange> emojiFormats(const QString& text) {
+    return inColourFace(text, emojiSpans(text));
+}
+
 QtTextLayout::QtTextLayout(std::shared_ptr<Shaper> shaper, ShapingKey key, double fontSize,
                            double width, std::shared_ptr<GlyphPainter> glyphs)
     : shaper_(std::move(shaper)),
