@@ -1,6 +1,7 @@
 #include "platform/qt/qt_text_field.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <utility>
@@ -59,6 +60,8 @@ QtTextField::QtTextField(Stage& stage, const Options& options,
       hasBackground_(options.hasBackground),
       askForFocus_(std::move(askForFocus)),
       textBeforeEdit_(edit_->text()) {
+    formatEmoji();
+    QObject::connect(edit_, &QLineEdit::textChanged, [this] { formatEmoji(); });
     QObject::connect(edit_, &QLineEdit::textEdited, [this] { reportEdit(); });
     QObject::connect(edit_, &QLineEdit::returnPressed,
                      [this] { report({.phase = InputEvent::Phase::Submitted}); });
@@ -93,6 +96,36 @@ void QtTextField::drawContent(Canvas& canvas) const {
     const QRectF caret = edit_->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
     const Point middle{area().x + caret.center().x(), area().y + caret.center().y()};
     canvas.drawShape(Rect::around(middle, {kCaretWidth, caret.height()}), 0, kAccent, {});
+}
+
+void QtTextField::take(QEvent& event) {
+    if (event.type() != QEvent::InputMethod) {
+        widget_.send(event);
+        return;
+    }
+    // Each event of the input method replaces the field's formats with its own, so the emoji's are
+    // given again after it, but not while it composes: an event without the composition ends it.
+    isComposing_ = true;
+    widget_.send(event);
+    isComposing_ = !static_cast<QInputMethodEvent&>(event).preeditString().isEmpty();
+    hasEmojiFormats_ = false;
+    formatEmoji();
+}
+
+void QtTextField::formatEmoji() {
+    if (isComposing_) return;
+    const auto formats = emojiFormats(edit_->displayText());
+    if (formats.isEmpty() && !hasEmojiFormats_) return;
+    hasEmojiFormats_ = !formats.isEmpty();
+    // A field takes formats only along with an input method's text, placed from the caret. With no
+    // text, they are those of what it shows, until its next such event.
+    QList<QInputMethodEvent::Attribute> attributes;
+    for (const QTextLayout::FormatRange& range : formats) {
+        attributes.append({QInputMethodEvent::TextFormat, range.start - edit_->cursorPosition(),
+                           range.length, range.format});
+    }
+    QInputMethodEvent event({}, attributes);
+    widget_.send(event);
 }
 
 void QtTextField::follow(const Touch& touch) {

@@ -22,7 +22,7 @@ public:
 
     void setFocused(bool focused);
     /// Takes an event of the keyboard or of the input method.
-    void take(QEvent& event) { widget_.send(event); }
+    void take(QEvent& event);
 
 private:
     struct Press {
@@ -34,6 +34,9 @@ private:
     void follow(const Touch& touch);
     bool isSecondPress(const Touch& touch) const;
     void reportEdit();
+    /// Draws the emoji of what the field shows in the colour face, as a laid-out text draws them,
+    /// unless the input method is composing in it.
+    void formatEmoji();
 
     QLineEdit* edit_;
     OffscreenWidget widget_;
@@ -43,6 +46,8 @@ private:
     bool isPressed_ = false;
     std::optional<Press> lastPress_;
     QString textBeforeEdit_;
+    bool isComposing_ = false;
+    bool hasEmojiFormats_ = false;
 };
 
 }  // namespace drawpulse

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
-#include <unicode/uchar.h>
 
+#include "platform/qt/emoji_spans.h"
+#include "platform/qt/match_face.h"
 #include "platform/qt/resource_folder.h"
 
 namespace drawpulse {
@@ -130,64 +131,6 @@ void useSystemFaces() {
     }
 }
 
-/// Asks that the character before be shown as an emoji, or as text.
-constexpr char32_t kEmojiStyle = 0xFE0F;
-constexpr char32_t kTextStyle = 0xFE0E;
-/// Joins two emoji into one, as a family of its members.
-constexpr char32_t kJoiner = 0x200D;
-constexpr char32_t kKeycap = 0x20E3;
-/// What spells out a region's flag after a black flag.
-constexpr char32_t kFirstTag = 0xE0020;
-constexpr char32_t kLastTag = 0xE007F;
-
-bool has(char32_t character, UProperty property) {
-    return u_hasBinaryProperty(static_cast<UChar32>(character), property) != 0;
-}
-
-/// Whether the character belongs to the emoji before it.
-bool endsEmoji(char32_t character) {
-    return character == kEmojiStyle || character == kKeycap ||
-           has(character, UCHAR_EMOJI_MODIFIER) ||
-           (character >= kFirstTag && character <= kLastTag);
-}
-
-/// Where `text` holds what a phone draws as emoji, in its UTF-16 units: characters shown as emoji
-/// unless asked to be text, and any that are asked to be emoji, with whatever joins or modifies
-/// them. Others that have an emoji, such as © and digits, are drawn as text.
-QList<std::pair<qsizetype, qsizetype>> emojiSpans(const QString& text) {
-    const QList<uint> characters = text.toUcs4();
-    const auto at = [&](qsizetype index) -> char32_t {
-        return index < characters.size() ? characters[index] : 0;
-    };
-    QList<std::pair<qsizetype, qsizetype>> spans;
-    qsizetype unit = 0;
-    qsizetype index = 0;
-    const auto step = [&] { unit += QChar::requiresSurrogates(at(index++)) ? 2 : 1; };
-    while (index < characters.size()) {
-        const char32_t character = at(index);
-        const char32_t next = at(index + 1);
-        if (next != kEmojiStyle &&
-            (next == kTextStyle || !has(character, UCHAR_EMOJI_PRESENTATION))) {
-            step();
-            continue;
-        }
-        const qsizetype start = unit;
-        for (;;) {
-            step();
-            while (index < characters.size() && endsEmoji(at(index))) step();
-            if (at(index) != kJoiner || !has(at(index + 1), UCHAR_EMOJI)) break;
-            step();
-        }
-        // Flags are pairs of letters, each of which would be an emoji alone.
-        if (!spans.isEmpty() && spans.last().first + spans.last().second == start) {
-            spans.last().second = unit - spans.last().first;
-        } else {
-            spans.append({start, unit - start});
-        }
-    }
-    return spans;
-}
-
 /// The system's face of colour emoji.
 struct ColourFace {
     QString family;
@@ -198,25 +141,18 @@ struct ColourFace {
 /// None where the system has none. Asked of the system's set-up, once it is taken.
 const std::optional<ColourFace>& colourFace() {
     static const std::optional<ColourFace> face = []() -> std::optional<ColourFace> {
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("emoji:color=true"));
-        if (!pattern) return std::nullopt;
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-        FcPatternDestroy(pattern);
+        const OwnedPattern match = matchFace(nullptr, "emoji:color=true");
         if (!match) return std::nullopt;
         FcBool isColoured = FcFalse;
         FcChar8* family = nullptr;
         FcCharSet* characters = nullptr;
         std::optional<ColourFace> found;
-        if (FcPatternGetBool(match, FC_COLOR, 0, &isColoured) == FcResultMatch && isColoured &&
-            FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-            FcPatternGetCharSet(match, FC_CHARSET, 0, &characters) == FcResultMatch) {
+        if (FcPatternGetBool(match.get(), FC_COLOR, 0, &isColoured) == FcResultMatch &&
+            isColoured && FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch &&
+            FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &characters) == FcResultMatch) {
             found = ColourFace{.family = QString::fromUtf8(reinterpret_cast<const char*>(family)),
                                .characters = FcCharSetCopy(characters)};
         }
-        FcPatternDestroy(match);
         return found;
     }();
     return face;
@@ -262,6 +198,10 @@ double shareBefore(TextAlign align) {
 }
 
 }  // namespace
+
+QList<QTextLayout::FormatRange> emojiFormats(const QString& text) {
+    return inColourFace(text, emojiSpans(text));
+}
 
 QtTextLayout::QtTextLayout(std::shared_ptr<Shaper> shaper, ShapingKey key, double fontSize,
                            double width, std::shared_ptr<GlyphPainter> glyphs)

@@ -99,6 +99,10 @@ private:
     mutable std::optional<ShapedText> shaped_;
 };
 
+/// The formats that draw the emoji of `text` in the system's colour face, as a laid-out text draws
+/// them; none where the system has no such face. Asked once the process has the system's faces.
+QList<QTextLayout::FormatRange> emojiFormats(const QString& text);
+
 /// Lays texts out in the fonts of the resource folder, each added to the process's list of fonts
 /// when it is first used. What they lack is drawn from the folder's fallback faces, and from the
 /// system's faces once a text needs one of those.

@@ -23,6 +23,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/qt/match_face.h"
+
 namespace drawpulse {
 namespace {
 
@@ -41,20 +43,10 @@ using FontFamilies = std::map<QWebEngineSettings::FontFamily, QString>;
 
 /// The family that the font set-up gives for a generic one, such as "serif".
 QString familyFor(FcConfig* config, const char* generic) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(generic));
-    if (!pattern) return {};
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
+    const OwnedPattern match = matchFace(config, generic);
     FcChar8* name = nullptr;
-    QString family;
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
-        family = QString::fromUtf8(reinterpret_cast<const char*>(name));
-    }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return family;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &name) != FcResultMatch) return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(name));
 }
 
 /// Pages are drawn in the system's fonts, as in a browser. The process has taken the system's

@@ -1,3 +1,5 @@
+#include <QInputMethodEvent>
+
 #include <gmock/gmock.h>
 
 #include "platform/display/text.h"
@@ -13,6 +15,49 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
 using enum InputEvent::Phase;
+
+constexpr int kFieldHeight = 30;
+/// As wide as the corners of a field's frame.
+constexpr int kFrame = 4;
+
+bool isColoured(QRgb pixel) {
+    return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
+               std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >
+           60;
+}
+
+int colouredIn(const QImage& field) {
+    int count = 0;
+    for (int y = 0; y < field.height(); ++y) {
+        for (int x = 0; x < field.width(); ++x) count += isColoured(field.pixel(x, y));
+    }
+    return count;
+}
+
+/// Where the ink of the text ends, inside the field's frame, which is lighter.
+int inkEnd(const QImage& field) {
+    int end = 0;
+    for (int y = kFrame; y < field.height() - kFrame; ++y) {
+        for (int x = kFrame; x < field.width() - kFrame; ++x) {
+            if (qGray(field.pixel(x, y)) < 128) end = std::max(end, x + 1);
+        }
+    }
+    return end;
+}
+
+/// The left edge of the caret, a bar of the accent's blue.
+int caretIn(const QImage& field) {
+    const QColor accent = QColor::fromRgbF(0.05f, 0.43f, 0.88f);
+    const auto isAccent = [&](QRgb pixel) {
+        return std::max({std::abs(qRed(pixel) - accent.red()),
+                         std::abs(qGreen(pixel) - accent.green()),
+                         std::abs(qBlue(pixel) - accent.blue())}) < 40;
+    };
+    for (int x = kFrame; x < field.width() - kFrame; ++x) {
+        if (isAccent(field.pixel(x, field.height() / 2))) return x;
+    }
+    return -1;
+}
 
 class TextFieldTest : public testing::Test {
 protected:
@@ -33,6 +78,14 @@ protected:
             if (event.phase == Submitted) phone.platform().views.dismissKeyboard();
         };
         return phone.platform().views.addTextField(page, options);
+    }
+
+    /// As it is on the screen now.
+    QImage fieldAt(int y) {
+        Headless::processEvents(0ms);
+        phone.paint();
+        const QImage screen = dynamic_cast<const QtPicture&>(*phone.stage().snapshot()).image();
+        return screen.copy(0, y - kFieldHeight / 2, 300, kFieldHeight);
     }
 
     Phone phone;
@@ -138,6 +191,54 @@ TEST_F(TextFieldTest, DrawsFromTheSystemsFacesWhenItIsTheFirstTextToNeedThem) {
     const auto fieldAt = [&](int y) { return screen.copy(0, y - 10, 300, 20); };
     EXPECT_TRUE(fieldAt(100) == fieldAt(250));
     EXPECT_TRUE(fieldAt(100) != fieldAt(150));
+}
+
+// As in a headline, an emoji is a picture in the system's colour face, and symbols that have an
+// emoji stay text. Nothing else in the field moves for it.
+TEST_F(TextFieldTest, DrawsEmojiInColourAndLeavesTheRestAsItWas) {
+    addField(100, {.text = "Pick 3"});
+    addField(150, {.text = "Pick 3 ❤ ☺ ✓ ©"});
+    addField(200, {.text = "Pick 3 😀", .isSecure = true});
+    TextField& typed = addField(250, {.text = "Pick 3"});
+    addField(300, {.text = "Pick 3 or Pick 4, twice"});
+    phone.tap({290, 250});
+    phone.type(" 😀 👨\u200D👩\u200D👧 ❤\uFE0F");
+    phone.typeKeys("Return");
+    ASSERT_EQ(typed.text(), "Pick 3 😀 👨\u200D👩\u200D👧 ❤\uFE0F");
+
+    EXPECT_GT(colouredIn(fieldAt(250)), 100);
+    EXPECT_EQ(colouredIn(fieldAt(150)), 0);
+    EXPECT_EQ(colouredIn(fieldAt(200)), 0);
+    // Up to the space after "Pick 3".
+    const QImage plain = fieldAt(100);
+    const int end = inkEnd(plain) + 2;
+    EXPECT_TRUE(fieldAt(150).copy(0, 0, end, kFieldHeight) == plain.copy(0, 0, end, kFieldHeight));
+    EXPECT_TRUE(fieldAt(250).copy(0, 0, end, kFieldHeight) == plain.copy(0, 0, end, kFieldHeight));
+
+    phone.tap({290, 250});
+    phone.typeKeys("Ctrl+A, Backspace");
+    phone.type("Pick 3 or Pick 4, twice");
+    phone.typeKeys("Return");
+    EXPECT_TRUE(fieldAt(250) == fieldAt(300));
+}
+
+// What an input method has composed but not yet given stays in view beside an emoji, which is in
+// colour again once the composition ends.
+TEST_F(TextFieldTest, LeavesAnInputMethodItsCompositionBesideAnEmoji) {
+    addField(100, {.text = "😀"});
+    phone.tap({290, 100});
+    const auto compose = [&](const char* given, const char* composed) {
+        QInputMethodEvent event(QString::fromUtf8(composed), {});
+        event.setCommitString(QString::fromUtf8(given));
+        dynamic_cast<QtNativeViews&>(phone.platform().views).takeComposition(event);
+        return caretIn(fieldAt(100));
+    };
+    const int start = compose("", "");
+    EXPECT_GT(compose("", "か"), start);
+    const int composing = compose("か", "き");
+    EXPECT_EQ(compose("き", ""), composing);
+    phone.typeKeys("Return");
+    EXPECT_GT(colouredIn(fieldAt(100)), 100);
 }
 
 }  // namespace
