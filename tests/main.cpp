@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/qt/headless.h"
+#include "platform/qt/qt_network.h"
 #include "platform/qt/start_environment.h"
 #include "tests/support/leak_check.h"
 #include "tests/support/service_port.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
                                  .service = drawpulse::serviceAddress(),
                                  .engineSwitches = "--allow-insecure-localhost"});
     const drawpulse::Headless headless;
+    // Under the sanitizer, threads that start while another thread loads the network's libraries
+    // (on Qt 6.8, a whole HTTP client behind the proxy library) fail the sanitizer's own checks
+    // now and then. So they are loaded once here, before the tests start any thread.
+    if (!drawpulse::loadQtNetworkLibraries()) return EXIT_FAILURE;
     const int result = RUN_ALL_TESTS();
     drawpulse::checkForLeaksNow();
     return result;

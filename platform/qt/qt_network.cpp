@@ -124,6 +124,10 @@ std::unique_ptr<Network> makeQtNetwork(const std::string& service, const Network
     return std::make_unique<QtNetwork>(service, limits, true);
 }
 
+bool loadQtNetworkLibraries() {
+    return networkModule().download != nullptr;
+}
+
 DeferredNetwork makeDeferredQtNetwork(const std::string& service, const NetworkLimits& limits) {
     auto network = std::make_unique<QtNetwork>(service, limits, false);
     const auto allow = [&network = *network] { network.allowLoading(); };

@@ -33,4 +33,8 @@ struct DeferredNetwork {
 };
 DeferredNetwork makeDeferredQtNetwork(const std::string& service, const NetworkLimits& limits = {});
 
+/// Loads the network's libraries now, on the calling thread, which needs a Qt application; the
+/// networks' threads then find them loaded. False where they cannot be loaded.
+bool loadQtNetworkLibraries();
+
 }  // namespace drawpulse
