@@ -21,6 +21,8 @@ bool isThisMachinesIpv4(in_addr address) {
     return network == IN_LOOPBACKNET || network == 0;
 }
 
+}  // namespace
+
 std::optional<int> portOf(const Url& url) {
     if (url.port) return url.port;
     constexpr int kHttpPort = 80;
@@ -29,8 +31,6 @@ std::optional<int> portOf(const Url& url) {
     if (url.scheme == "https") return kHttpsPort;
     return std::nullopt;
 }
-
-}  // namespace
 
 bool isThisMachine(std::string_view host) {
     std::string name(host);

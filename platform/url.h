@@ -18,6 +18,9 @@ struct Url {
 /// Nothing for a text that is no address with a scheme.
 std::optional<Url> parseUrl(std::string_view address);
 
+/// The port that the address names, or its scheme's own for http and https.
+std::optional<int> portOf(const Url& url);
+
 /// Whether an address may be the results service's: over https anywhere, over plain http only on
 /// this machine (a loopback address, or "localhost").
 bool isSecureOrLocal(const Url& url);

@@ -48,10 +48,8 @@ std::optional<int> closedPort() {
 std::string plainServiceOnThisMachine(const std::string& service) {
     const auto url = parseUrl(service);
     if (!url || url->scheme != "http" || !isThisMachine(url->host)) return {};
-    constexpr int kHttpPort = 80;
     const bool isIpv6 = url->host.find(':') != std::string::npos;
-    return (isIpv6 ? "[" + url->host + "]" : url->host) + ":" +
-           std::to_string(url->port.value_or(kHttpPort));
+    return (isIpv6 ? "[" + url->host + "]" : url->host) + ":" + std::to_string(*portOf(*url));
 }
 
 /// The switches that keep the engine's pages where the app's own downloads may go. Nothing where

@@ -36,6 +36,19 @@ TEST(Url, OnlyHttpsOrPlainHttpOnThisMachineIsSecureOrLocal) {
     }
 }
 
+TEST(Url, HasThePortThatItNamesOrItsSchemesOwn) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"http://127.0.0.1:8000/a", 8000}, {"http://127.0.0.1/a", 80},
+        {"https://results.example", 443},  {"HTTPS://results.example:80", 80},
+        {"ws://127.0.0.1", std::nullopt},
+    };
+    for (const auto& [address, port] : cases) {
+        const auto url = parseUrl(address);
+        ASSERT_TRUE(url) << address;
+        EXPECT_EQ(portOf(*url), port) << address;
+    }
+}
+
 TEST(Url, ReachesThisMachineOnlyAtTheServicesOwnAddress) {
     const std::pair<const char*, bool> cases[] = {
         {"http://127.0.0.1:8000/a?b", true},
