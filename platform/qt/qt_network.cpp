@@ -1,13 +1,12 @@
 #include "platform/qt/qt_network.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
 #include <QThread>
 #include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "platform/qt/module.h"
 #include "platform/qt/network/network_worker.h"
 
 namespace drawpulse {
@@ -24,17 +23,10 @@ struct NetworkModule {
 /// Both of its functions are null when the module cannot be loaded.
 const NetworkModule& networkModule() {
     static const NetworkModule module = [] {
-        QLibrary library(QCoreApplication::applicationDirPath() + "/drawpulse_network");
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        const NetworkModule loaded{.download = reinterpret_cast<decltype(&drawpulseDownload)>(
-                                       library.resolve("drawpulseDownload")),
-                                   .knock = reinterpret_cast<decltype(&drawpulseKnock)>(
-                                       library.resolve("drawpulseKnock"))};
-        if (!loaded.download || !loaded.knock) {
-            qWarning("%s", qPrintable(library.errorString()));
-            return NetworkModule{};
-        }
-        return loaded;
+        const auto [download, knock] =
+            loadModule<decltype(drawpulseDownload), decltype(drawpulseKnock)>(
+                "drawpulse_network", "drawpulseDownload", "drawpulseKnock");
+        return NetworkModule{.download = download, .knock = knock};
     }();
     return module;
 }

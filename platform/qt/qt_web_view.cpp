@@ -1,9 +1,7 @@
 #include "platform/qt/qt_web_view.h"
 
-#include <QApplication>
-#include <QLibrary>
-
 #include "platform/display/stage.h"
+#include "platform/qt/module.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/start_environment.h"
 #include "platform/qt/web_engine/web_page.h"
@@ -20,17 +18,10 @@ struct WebEngineModule {
 
 /// Both of its functions are null when the module cannot be loaded.
 WebEngineModule loadWebEngine() {
-    QLibrary module(QApplication::applicationDirPath() + "/drawpulse_web_engine");
-    module.setLoadHints(QLibrary::PreventUnloadHint);
-    WebEngineModule loaded{.makePage = reinterpret_cast<decltype(&drawpulseMakeWebPage)>(
-                               module.resolve("drawpulseMakeWebPage")),
-                           .noteTap = reinterpret_cast<decltype(&drawpulseNoteTap)>(
-                               module.resolve("drawpulseNoteTap"))};
-    if (!loaded.makePage || !loaded.noteTap) {
-        qWarning("%s", qPrintable(module.errorString()));
-        return {};
-    }
-    return loaded;
+    const auto [makePage, noteTap] =
+        loadModule<decltype(drawpulseMakeWebPage), decltype(drawpulseNoteTap)>(
+            "drawpulse_web_engine", "drawpulseMakeWebPage", "drawpulseNoteTap");
+    return {.makePage = makePage, .noteTap = noteTap};
 }
 
 const WebEngineModule& webEngine() {
