@@ -522,6 +522,19 @@ private:
     int tcp_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
 };
 
+/// Waits for each frame's word that it has no WebRTC, and then for the page's last request, which
+/// comes once the page has given WebRTC its three seconds; by then no frame may have reached the
+/// TURN server or had a name looked up.
+void expectNoFrameReachedOut(Phone& phone, const Site& site, const TurnServer& turn,
+                             const NameServer& names) {
+    EXPECT_TRUE(phone.eventually([&] {
+        return std::ranges::includes(site.askedOf("127.0.0.1"), kWithoutWebRtc);
+    })) << testing::PrintToString(site.askedOf("127.0.0.1"));
+    ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
+    EXPECT_FALSE(turn.wasAsked());
+    EXPECT_THAT(names.questions(), IsEmpty());
+}
+
 TEST_F(WebViewTest, NoFrameOfAPageHasWebRtc) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
     const TurnServer turn;
@@ -530,13 +543,7 @@ TEST_F(WebViewTest, NoFrameOfAPageHasWebRtc) {
     site.serve("/", kTryingWebRtc);
 
     open({.address = site.origin() + "/"});
-    // What must come, and then the rest of the three seconds that the page gives WebRTC.
-    EXPECT_TRUE(phone.eventually([&] {
-        return std::ranges::includes(site.askedOf("127.0.0.1"), kWithoutWebRtc);
-    })) << testing::PrintToString(site.askedOf("127.0.0.1"));
-    ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
-    EXPECT_FALSE(turn.wasAsked());
-    EXPECT_THAT(names.questions(), IsEmpty());
+    expectNoFrameReachedOut(phone, site, turn, names);
 }
 
 TEST_F(WebViewOfASecureServiceTest, NoFrameOfALocalPagesFrameHasWebRtc) {
@@ -549,13 +556,7 @@ TEST_F(WebViewOfASecureServiceTest, NoFrameOfALocalPagesFrameHasWebRtc) {
                                  "<iframe src='" + site.origin() + "/'></iframe>");
 
     open({.file = "story.html"});
-    // What must come, and then the rest of the three seconds that the page gives WebRTC.
-    EXPECT_TRUE(phone.eventually([&] {
-        return std::ranges::includes(site.askedOf("127.0.0.1"), kWithoutWebRtc);
-    })) << testing::PrintToString(site.askedOf("127.0.0.1"));
-    ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
-    EXPECT_FALSE(turn.wasAsked());
-    EXPECT_THAT(names.questions(), IsEmpty());
+    expectNoFrameReachedOut(phone, site, turn, names);
 }
 
 }  // namespace
