@@ -11,7 +11,7 @@
 // The one door into the module that holds Qt's network library. That library brings the system's
 // proxy library, which on Qt 6.8 brings a whole HTTP client and its TLS and directory libraries:
 // linked into the program, their loading would hold up the first frame. So the network's thread
-// loads the module as it starts, and no other thread calls it.
+// loads the module once it may (a window's, after its first frame), and no other thread calls it.
 
 namespace drawpulse {
 
