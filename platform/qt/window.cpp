@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <malloc.h>
+
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_picture.h"
@@ -13,6 +15,7 @@ namespace drawpulse {
 namespace {
 
 constexpr Duration kFramePeriod{1000.0 / 60};
+constexpr auto kSettling = std::chrono::seconds(2);
 
 }  // namespace
 
@@ -22,6 +25,10 @@ Window::Window(Stage& stage, AppEvents& events, QtNativeViews& views, bool resiz
     alarm_.setSingleShot(true);
     alarm_.setTimerType(Qt::PreciseTimer);
     connect(&alarm_, &QTimer::timeout, this, &Window::runFrame);
+    // The memory that the heap keeps for scrolling (`makeApplication`) goes back to the system.
+    settled_.setSingleShot(true);
+    settled_.setInterval(kSettling);
+    connect(&settled_, &QTimer::timeout, this, [] { malloc_trim(0); });
     connect(this, &QWindow::screenChanged, this, &Window::fitToStage);
 }
 
@@ -144,6 +151,7 @@ void Window::runFrame() {
     stage_.runFrame(time);
     if (isExposed() && (stage_.needsPaint() || uncovered_)) paint();
 
+    settled_.start();
     const Clock& clock = stage_.clock();
     if (frameRequested_ || clock.isAnimating()) {
         requestFrame();

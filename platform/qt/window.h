@@ -59,6 +59,8 @@ private:
     QBackingStore store_{this};
     QElapsedTimer sinceStart_;
     QTimer alarm_;
+    /// Rings once the window has gone a while without a frame.
+    QTimer settled_;
     /// The earliest time for the next frame.
     Duration nextFrame_{0};
     bool frameRequested_ = false;

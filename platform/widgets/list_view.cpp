@@ -8,6 +8,8 @@ namespace drawpulse {
 namespace {
 
 constexpr double kThinnestSeen = 1;
+/// How long a list must stand still before its rows let go of their pixels.
+constexpr Duration kStillness = 1000ms;
 
 }  // namespace
 
@@ -95,6 +97,14 @@ void ListView::updateRows() {
     for (std::size_t index = first; index < std::min(end, slots_.size()); ++index) {
         if (slots_[index].options.height >= kThinnestSeen && !rows_.contains(index)) showRow(index);
     }
+    letGoOfPixelsOnceStill();
+}
+
+void ListView::letGoOfPixelsOnceStill() {
+    stillness_.renew();
+    stage().clock().after(kStillness, stillness_.lifetime(), [this] {
+        for (const auto& [index, row] : rows_) row->letGoOfPixels();
+    });
 }
 
 void ListView::showRow(std::size_t index) {
@@ -131,6 +141,8 @@ void ListView::touchRow(Row& row, const Touch& touch) {
         pressed_ = {};
         row.showPressed(false);
         if (touch.phase == TouchPhase::Ended) onRowTouch_(row.index(), RowPhase::Release);
+        // Its look has changed, and it has been drawn again.
+        letGoOfPixelsOnceStill();
     }
 }
 

@@ -31,6 +31,8 @@ public:
     std::size_t index() const { return index_; }
     Size size() const { return background_.size(); }
     void showPressed(bool pressed);
+    /// Drops its pixels, which are drawn again when next they are needed. What shows is unchanged.
+    void letGoOfPixels() const { pixels_.reset(); }
 
 private:
     void draw(const PaintContext& context) const override;
@@ -84,6 +86,8 @@ private:
     double contentHeight() const override;
     void onScrolled() override { updateRows(); }
     void updateRows();
+    /// Rows keep their pixels for scrolling, which a list that stands still does not need.
+    void letGoOfPixelsOnceStill();
     void showRow(std::size_t index);
     void touchRow(Row& row, const Touch& touch);
 
@@ -93,6 +97,7 @@ private:
     std::map<std::size_t, Row*> rows_;
     Ref<Row> pressed_;
     LifetimeOwner press_;
+    LifetimeOwner stillness_;
 };
 
 }  // namespace drawpulse

@@ -1,17 +1,32 @@
 #include "platform/widgets/list_view.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+
 
 #include <gmock/gmock.h>
 
 #include "platform/widgets/button.h"
 #include "tests/support/phone.h"
+#include "tests/support/temporary_folder.h"
 
 namespace drawpulse {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Counts the times that its row is drawn, rather than copied.
+class DrawCounter : public Node {
+public:
+    DrawCounter(Stage& stage, int& draws) : Node(stage, {}), draws_(draws) {}
+    std::optional<Rect> extent() const override { return Rect{0, 0, 1, 1}; }
+    void draw(const PaintContext& /*context*/) const override { ++draws_; }
+
+private:
+    int& draws_;
+};
 
 /// Rows 100 high in a list from y 100 to y 500, each with a text at the left and a button.
 class ListViewTest : public testing::Test {
@@ -29,6 +44,7 @@ protected:
         row.add<Button>({.at = {250, 50},
                          .label = "Button " + number,
                          .onEvent = inPhase(TouchPhase::Ended, [this] { note("button"); })});
+        row.add<DrawCounter>(rowDraws[row.index()]);
     }
 
     void onScroll(const ScrollEvent& event) {
@@ -43,6 +59,7 @@ protected:
     }
 
     Phone phone;
+    std::map<std::size_t, int> rowDraws;
     std::vector<std::string> log;
     std::function<void()> reaction;
     bool notesLettingGo = false;
@@ -178,6 +195,38 @@ TEST_F(ListViewTest, SaysThatTheFingerHasLetGoBeforeTheContentSpringsBack) {
     EXPECT_THAT(log, ElementsAre("let go"));
     phone.settle();
     EXPECT_THAT(log, ElementsAre("let go", "top"));
+}
+
+std::string screenshotOf(const Phone& phone) {
+    const TemporaryFolder folder;
+    phone.screenshot(folder.path() / "screen.png");
+    std::ostringstream bytes;
+    bytes << std::ifstream(folder.path() / "screen.png", std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+TEST_F(ListViewTest, LetsGoOfTheRowsPixelsOnceStillAndDrawsThemAlikeAgain) {
+    const auto drawsOfTheFirstRows = [this] {
+        return std::vector{rowDraws[0], rowDraws[1], rowDraws[2], rowDraws[3]};
+    };
+    phone.paint();
+    const std::string before = screenshotOf(phone);
+    EXPECT_THAT(drawsOfTheFirstRows(), ElementsAre(1, 1, 1, 1));
+
+    phone.advance(600ms);
+    phone.wheel({50, 300}, -0.5);
+    phone.paint();
+    phone.advance(600ms);
+    phone.wheel({50, 300}, 0.5);
+    phone.paint();
+    EXPECT_THAT(drawsOfTheFirstRows(), ElementsAre(1, 1, 1, 1)) << "moved on its kept pixels";
+
+    phone.advance(1100ms);
+    phone.wheel({50, 300}, -0.5);
+    phone.wheel({50, 300}, 0.5);
+    phone.paint();
+    EXPECT_THAT(drawsOfTheFirstRows(), ElementsAre(2, 2, 2, 2)) << "drawn again once still";
+    EXPECT_EQ(screenshotOf(phone), before);
 }
 
 }  // namespace
