@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "platform/qt/emoji_spans.h"
 #include "platform/qt/match_face.h"
@@ -68,6 +70,20 @@ QStringList& addedFontFiles() {
     return files;
 }
 
+/// Read by FreeType itself: a raw font of Qt's would take as long again as Qt's adding the file.
+QString styleNameOf(const std::filesystem::path& file) {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        // Kept to the end of the process.
+        return FT_Init_FreeType(&made) == 0 ? made : nullptr;
+    }();
+    FT_Face face = nullptr;
+    if (!library || FT_New_Face(library, file.c_str(), 0, &face) != 0) return {};
+    QString name = QString::fromUtf8(face->style_name ? face->style_name : "");
+    FT_Done_Face(face);
+    return name;
+}
+
 std::optional<QFont> loadFont(const std::filesystem::path& file) {
     const QString path = QFile(file).fileName();
     const QStringList families =
@@ -76,7 +92,7 @@ std::optional<QFont> loadFont(const std::filesystem::path& file) {
     if (!addedFontFiles().contains(path)) addedFontFiles().append(path);
     // The faces of one family are told apart by their style's name.
     QFont font(families.first());
-    font.setStyleName(QRawFont(path, kShapingSize).styleName());
+    font.setStyleName(styleNameOf(file));
     return font;
 }
 
@@ -94,41 +110,58 @@ void addFallbackFaces(FcConfig* config) {
     }
 }
 
-/// Gives Qt a font set-up of the faces of `folder` alone; Qt adds the app's fonts as they are first
-/// used. Reading the system's set-up, and its index of every font of the system, would be the
-/// dearest step of the start, so the process takes it only for the first text that these faces
-/// cannot draw. The set-up is the process's, so it is made once, before Qt first asks for it.
-void useFallbackFaces(const std::filesystem::path& folder) {
+/// Which faces the process's font set-up holds besides the app's own; it only ever grows.
+enum class FaceSetUp { OwnAlone, WithFallbackFaces, WithSystemFaces };
+
+FaceSetUp& faceSetUp() {
+    static FaceSetUp taken = FaceSetUp::OwnAlone;
+    return taken;
+}
+
+/// Has Qt read its font database afresh from `config`, with the fallback faces in it. Qt does so
+/// only once the fonts that it was given are removed, and it removes the fallback faces with them;
+/// they are all added again.
+void reloadFaces(FcConfig* config) {
+    QFontDatabase::removeAllApplicationFonts();
+    addFallbackFaces(config);
+    for (const QString& file : std::as_const(addedFontFiles())) {
+        QFontDatabase::addApplicationFont(file);
+    }
+}
+
+/// Gives Qt a font set-up of no faces; Qt adds the app's fonts as they are first used. Reading the
+/// fallback faces of `folder` takes as long as all the rest that the start does with fonts, and
+/// reading the system's set-up, with its index of every font of the system, far longer: the
+/// process takes each only for the first text that the faces it has cannot draw. The set-up is the
+/// process's, so it is made once, before Qt first asks for it.
+void useOwnFacesAlone(const std::filesystem::path& folder) {
     static const bool made = [&folder] {
-        FcConfig* config = FcConfigCreate();
-        if (!config) return false;
         std::error_code error;
         for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
             fallbackFaceFiles().push_back(file.path().string());
         }
-        addFallbackFaces(config);
+        FcConfig* config = FcConfigCreate();
         // Kept to the end of the process.
-        return FcConfigSetCurrent(config) == FcTrue;
+        return config && FcConfigSetCurrent(config) == FcTrue;
     }();
     static_cast<void>(made);
 }
 
+/// Adds the fallback faces to the process's set-up.
+void useFallbackFaces() {
+    if (faceSetUp() != FaceSetUp::OwnAlone) return;
+    faceSetUp() = FaceSetUp::WithFallbackFaces;
+    reloadFaces(FcConfigGetCurrent());
+}
+
 /// Turns the process to the system's font set-up, in which the fallback faces and every face of
-/// the system stand in for what the app's fonts lack, as on a phone. Fonts made before look for
-/// stand-ins among those faces once they are changed.
+/// the system stand in for what the app's fonts lack, as on a phone.
 void useSystemFaces() {
-    static bool taken = false;
-    if (taken) return;
-    taken = true;
+    if (faceSetUp() == FaceSetUp::WithSystemFaces) return;
+    faceSetUp() = FaceSetUp::WithSystemFaces;
     FcConfig* system = FcInitLoadConfigAndFonts();
     if (!system || !FcConfigSetCurrent(system)) return;
-    // Qt reads its font database afresh, from the set-up now current, only once the fonts that it
-    // was given are removed, and it removes the fallback faces with them; they are all added again.
-    QFontDatabase::removeAllApplicationFonts();
-    addFallbackFaces(system);
-    for (const QString& file : std::as_const(addedFontFiles())) {
-        QFontDatabase::addApplicationFont(file);
-    }
+    reloadFaces(system);
 }
 
 /// The system's face of colour emoji.
@@ -250,6 +283,10 @@ ShapedText Shaper::shape(const ShapingKey& key) {
     const auto formats =
         emoji.isEmpty() ? QList<QTextLayout::FormatRange>() : inColourFace(text, emoji);
     ShapedText shaped = shapeAfresh(key, text, formats);
+    if (!withFallbackFaces_ && lacksGlyphs(shaped.runs)) {
+        takeFallbackFaces();
+        shaped = shapeAfresh(key, text, formats);
+    }
     if (!withSystemFaces_ && lacksGlyphs(shaped.runs)) {
         takeSystemFaces();
         shaped = shapeAfresh(key, text, formats);
@@ -258,10 +295,22 @@ ShapedText Shaper::shape(const ShapingKey& key) {
     return shaped;
 }
 
+void Shaper::takeFallbackFaces() {
+    if (withFallbackFaces_) return;
+    withFallbackFaces_ = true;
+    useFallbackFaces();
+    lookForStandInsAfresh();
+}
+
 void Shaper::takeSystemFaces() {
     if (withSystemFaces_) return;
     withSystemFaces_ = true;
+    withFallbackFaces_ = true;
     useSystemFaces();
+    lookForStandInsAfresh();
+}
+
+void Shaper::lookForStandInsAfresh() {
     // A font keeps the stand-ins that Qt found for it until it is changed, and setting a value
     // that it already has is no change.
     for (auto& [name, face] : faces_) {
@@ -309,7 +358,7 @@ ShapedText Shaper::shapeAfresh(const ShapingKey& key, const QString& text,
 
 Typesetter::Typesetter(std::filesystem::path resources)
     : resources_(std::move(resources)), glyphs_(std::make_shared<GlyphPainter>()) {
-    useFallbackFaces(resources_ / "fonts" / "fallback");
+    useOwnFacesAlone(resources_ / "fonts" / "fallback");
 }
 
 void Typesetter::addEveryFont() {

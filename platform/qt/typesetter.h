@@ -54,8 +54,10 @@ public:
     const Face& addFace(const std::string& name, const QFont& font);
 
     ShapedText shape(const ShapingKey& key);
-    /// Turns the process to the system's font set-up, and has each font look for the faces that
-    /// stand in for its missing glyphs afresh.
+    /// Adds the fallback faces to the process's font set-up, and has each font look for the faces
+    /// that stand in for its missing glyphs afresh.
+    void takeFallbackFaces();
+    /// The same, with the system's font set-up, which holds the fallback faces too.
     void takeSystemFaces();
     /// The height of a text whose lines are not wrapped, at the size of shaping. Only line
     /// breaks begin a line, so no glyph need be looked at.
@@ -66,10 +68,15 @@ private:
     static ShapedText shapeAfresh(const ShapingKey& key, const QString& text,
                                   const QList<QTextLayout::FormatRange>& formats);
 
+    void lookForStandInsAfresh();
+
     std::map<std::string, Face> faces_;
     QCache<ShapingKey, ShapedText> shaped_;
-    /// Whether its fonts have looked for stand-ins among the system's faces. They do from the
-    /// first text that the app's faces cannot draw whole, or that holds an emoji.
+    /// Whether its fonts have looked for stand-ins among the fallback faces. They do from the
+    /// first text that the app's faces cannot draw whole.
+    bool withFallbackFaces_ = false;
+    /// Whether they have among the system's faces. They do from the first text that the app's
+    /// faces and the fallback faces cannot draw whole, or that holds an emoji.
     bool withSystemFaces_ = false;
 };
 
@@ -105,7 +112,7 @@ QList<QTextLayout::FormatRange> emojiFormats(const QString& text);
 
 /// Lays texts out in the fonts of the resource folder, each added to the process's list of fonts
 /// when it is first used. What they lack is drawn from the folder's fallback faces, and from the
-/// system's faces once a text needs one of those.
+/// system's faces, each once a text needs one of them.
 class Typesetter {
 public:
     explicit Typesetter(std::filesystem::path resources);

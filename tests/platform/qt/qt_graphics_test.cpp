@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_picture.h"
@@ -235,8 +236,32 @@ TEST(QtGraphics, DrawsEveryScriptOfAPhoneInTheFontsOfStories) {
     }
 }
 
-// The font set-up is the process's, so a process of its own takes that of a system without a font
-// of its own. It leaves with nothing of its own left behind.
+/// Ends a process of a test's own, with nothing of its own left behind.
+[[noreturn]] void leave(bool passed) {
+    checkForLeaksNow();
+    std::exit(passed ? 0 : 1);
+}
+
+// The font set-up is the process's, so the tests of its steps have processes of their own.
+TEST(QtGraphics, ReadsTheSystemsFontsOnlyForATextThatTheFallbackFacesCannotDraw) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto systemFaces = [] {
+        const FcFontSet* faces = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+        return faces ? faces->nfont : 0;
+    };
+    const auto takesEachInTurn = [&] {
+        const auto graphics = graphicsAt(1);
+        const TextStyle style{.font = kSystemFont, .size = 30};
+        inkOf(*graphics, "No", style);
+        inkOf(*graphics, "Жд Ωλ ✓", style);
+        const bool withFallbackFacesAlone = systemFaces() == 0;
+        inkOf(*graphics, "彩票", style);
+        return withFallbackFacesAlone && systemFaces() > 0;
+    };
+    EXPECT_EXIT(leave(takesEachInTurn()), testing::ExitedWithCode(0), "");
+}
+
+// A system without a font of its own.
 TEST(QtGraphics, KeepsItsFallbackFacesOnceItTakesTheSystemsFaces) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto drawsTheSameAfter = [] {
@@ -251,10 +276,6 @@ TEST(QtGraphics, KeepsItsFallbackFacesOnceItTakesTheSystemsFaces) {
         inkOf(*graphicsAt(1), "No \U0010FFFD", style);
         // A new one has shaped nothing yet.
         return inkOf(*graphicsAt(1), "No ✓", style) == before;
-    };
-    const auto leave = [](bool passed) {
-        checkForLeaksNow();
-        std::exit(passed ? 0 : 1);
     };
     EXPECT_EXIT(leave(drawsTheSameAfter()), testing::ExitedWithCode(0), "");
 }

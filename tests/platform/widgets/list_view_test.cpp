@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-
 #include <gmock/gmock.h>
 
 #include "platform/widgets/button.h"
