@@ -1,6 +1,7 @@
 #include "platform/qt/application.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 #include <malloc.h>
 
@@ -30,6 +31,8 @@ std::unique_ptr<QApplication> makeApplication(bool isHeadless) {
     arguments[3] = nullptr;
     static int argumentCount = 0;
     argumentCount = isHeadless ? 3 : 1;
+    // The text fields look alike on every desktop, and Qt looks through no style plugins for them.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
     return std::make_unique<QApplication>(argumentCount, arguments);
 }
 

@@ -116,12 +116,16 @@ Host::Host(const HostOptions& options) {
         throw std::runtime_error("cannot make the folder " + error.path1().string() + ": " +
                                  error.code().message());
     }
-    parts_->window.afterFirstFrame(parts_->network.load);
     parts_->window.setTitle(QString::fromStdString(options.title));
-    // Told what the file is, so that Qt loads none of its image plugins to find out.
-    QImageReader icon(QDir(resourceFolder()).filePath("images/appIcon.png"), "png");
-    icon.setAutoDetectImageFormat(false);
-    parts_->window.setIcon(QPixmap::fromImage(icon.read()));
+    // Neither the icon nor the network is needed for the first frame.
+    parts_->window.afterFirstFrame([&window = parts_->window, load = parts_->network.load] {
+        // Told what the file is, so that Qt loads none of its image plugins to find out.
+        QImageReader icon(QDir(resourceFolder()).filePath("images/appIcon.png"), "png");
+        icon.setAutoDetectImageFormat(false);
+        window.setIcon(QPixmap::fromImage(icon.read()));
+        load();
+    });
+    parts_->window.open();
 }
 
 Host::~Host() = default;

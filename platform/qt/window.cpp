@@ -40,7 +40,6 @@ void Window::start() {
     sinceStart_.start();
     stage_.clock().onWake([this] { requestFrame(); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Window::onStateChanged);
-    show();
     deliver([this] { events_.system.notify(SystemEvent::Start); });
 }
 

@@ -19,7 +19,9 @@ public:
     Window(Stage& stage, AppEvents& events, QtNativeViews& views, bool resizable);
     ~Window() override;
 
-    /// Opens the window, sets the clock going and raises the start event.
+    /// Asks the window system for the window, which it then readies while the app sets itself up.
+    void open() { show(); }
+    /// Sets the clock going and raises the start event.
     void start();
     /// Calls `then` once the first frame is on the screen.
     void afterFirstFrame(std::function<void()> then) { afterFirstFrame_ = std::move(then); }
