@@ -110,11 +110,9 @@ void addFallbackFaces(FcConfig* config) {
     }
 }
 
-/// Which faces the process's font set-up holds besides the app's own; it only ever grows.
-enum class FaceSetUp { OwnAlone, WithFallbackFaces, WithSystemFaces };
-
-FaceSetUp& faceSetUp() {
-    static FaceSetUp taken = FaceSetUp::OwnAlone;
+/// The stand-ins that the process's font set-up holds; they only ever grow.
+StandIns& processStandIns() {
+    static StandIns taken = StandIns::None;
     return taken;
 }
 
@@ -147,21 +145,18 @@ void useOwnFacesAlone(const std::filesystem::path& folder) {
     static_cast<void>(made);
 }
 
-/// Adds the fallback faces to the process's set-up.
-void useFallbackFaces() {
-    if (faceSetUp() != FaceSetUp::OwnAlone) return;
-    faceSetUp() = FaceSetUp::WithFallbackFaces;
-    reloadFaces(FcConfigGetCurrent());
-}
-
-/// Turns the process to the system's font set-up, in which the fallback faces and every face of
-/// the system stand in for what the app's fonts lack, as on a phone.
-void useSystemFaces() {
-    if (faceSetUp() == FaceSetUp::WithSystemFaces) return;
-    faceSetUp() = FaceSetUp::WithSystemFaces;
-    FcConfig* system = FcInitLoadConfigAndFonts();
-    if (!system || !FcConfigSetCurrent(system)) return;
-    reloadFaces(system);
+/// Has the process's set-up hold `wanted`: the fallback faces, or the system's own set-up, in which
+/// the fallback faces and every face of the system stand in for what the app's fonts lack, as on a
+/// phone.
+void useStandIns(StandIns wanted) {
+    if (processStandIns() >= wanted) return;
+    processStandIns() = wanted;
+    FcConfig* config = FcConfigGetCurrent();
+    if (wanted == StandIns::SystemFaces) {
+        config = FcInitLoadConfigAndFonts();
+        if (!config || !FcConfigSetCurrent(config)) return;
+    }
+    reloadFaces(config);
 }
 
 /// The system's face of colour emoji.
@@ -279,38 +274,23 @@ ShapedText Shaper::shape(const ShapingKey& key) {
     const QString text = printable(key.text);
     const auto emoji = emojiSpans(text);
     // The colour face is one of the system's.
-    if (!emoji.isEmpty()) takeSystemFaces();
+    if (!emoji.isEmpty()) take(StandIns::SystemFaces);
     const auto formats =
         emoji.isEmpty() ? QList<QTextLayout::FormatRange>() : inColourFace(text, emoji);
     ShapedText shaped = shapeAfresh(key, text, formats);
-    if (!withFallbackFaces_ && lacksGlyphs(shaped.runs)) {
-        takeFallbackFaces();
-        shaped = shapeAfresh(key, text, formats);
-    }
-    if (!withSystemFaces_ && lacksGlyphs(shaped.runs)) {
-        takeSystemFaces();
+    for (const StandIns more : {StandIns::FallbackFaces, StandIns::SystemFaces}) {
+        if (standIns_ >= more || !lacksGlyphs(shaped.runs)) continue;
+        take(more);
         shaped = shapeAfresh(key, text, formats);
     }
     shaped_.insert(key, new ShapedText(shaped), bytesToKeep(key.text));
     return shaped;
 }
 
-void Shaper::takeFallbackFaces() {
-    if (withFallbackFaces_) return;
-    withFallbackFaces_ = true;
-    useFallbackFaces();
-    lookForStandInsAfresh();
-}
-
-void Shaper::takeSystemFaces() {
-    if (withSystemFaces_) return;
-    withSystemFaces_ = true;
-    withFallbackFaces_ = true;
-    useSystemFaces();
-    lookForStandInsAfresh();
-}
-
-void Shaper::lookForStandInsAfresh() {
+void Shaper::take(StandIns standIns) {
+    if (standIns_ >= standIns) return;
+    standIns_ = standIns;
+    useStandIns(standIns);
     // A font keeps the stand-ins that Qt found for it until it is changed, and setting a value
     // that it already has is no change.
     for (auto& [name, face] : faces_) {
@@ -362,7 +342,7 @@ Typesetter::Typesetter(std::filesystem::path resources)
 }
 
 void Typesetter::addEveryFont() {
-    takeSystemFaces();
+    shaper_->take(StandIns::SystemFaces);
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(resources_ / "fonts", error)) {
         if (file.is_regular_file(error)) face("fonts/" + file.path().filename().string());

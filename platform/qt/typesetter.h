@@ -44,6 +44,10 @@ struct ShapingKey {
     }
 };
 
+/// The faces that stand in for what the app's fonts lack, in the order that they are taken: each
+/// holds those before it.
+enum class StandIns { None, FallbackFaces, SystemFaces };
+
 /// Shapes texts, and remembers the latest. Its faces live as long as it does.
 class Shaper {
 public:
@@ -54,11 +58,9 @@ public:
     const Face& addFace(const std::string& name, const QFont& font);
 
     ShapedText shape(const ShapingKey& key);
-    /// Adds the fallback faces to the process's font set-up, and has each font look for the faces
+    /// Has the process's font set-up hold at least `standIns`, and each font look for the faces
     /// that stand in for its missing glyphs afresh.
-    void takeFallbackFaces();
-    /// The same, with the system's font set-up, which holds the fallback faces too.
-    void takeSystemFaces();
+    void take(StandIns standIns);
     /// The height of a text whose lines are not wrapped, at the size of shaping. Only line
     /// breaks begin a line, so no glyph need be looked at.
     static double unwrappedHeight(const ShapingKey& key);
@@ -68,16 +70,11 @@ private:
     static ShapedText shapeAfresh(const ShapingKey& key, const QString& text,
                                   const QList<QTextLayout::FormatRange>& formats);
 
-    void lookForStandInsAfresh();
-
     std::map<std::string, Face> faces_;
     QCache<ShapingKey, ShapedText> shaped_;
-    /// Whether its fonts have looked for stand-ins among the fallback faces. They do from the
-    /// first text that the app's faces cannot draw whole.
-    bool withFallbackFaces_ = false;
-    /// Whether they have among the system's faces. They do from the first text that the app's
-    /// faces and the fallback faces cannot draw whole, or that holds an emoji.
-    bool withSystemFaces_ = false;
+    /// Those among which its fonts have looked: each from the first text that the faces before it
+    /// cannot draw whole, and the system's also from the first that holds an emoji.
+    StandIns standIns_ = StandIns::None;
 };
 
 class QtTextLayout : public TextLayout {
@@ -122,7 +119,7 @@ public:
     void addEveryFont();
     /// Draws what the fonts lack from the system's faces too from now on, as it otherwise does
     /// from the first text that needs them.
-    void takeSystemFaces() { shaper_->takeSystemFaces(); }
+    void takeSystemFaces() { shaper_->take(StandIns::SystemFaces); }
 
 private:
     const Face& face(const std::string& name);
