@@ -150,13 +150,14 @@ void Window::runFrame() {
     stage_.runFrame(time);
     if (isExposed() && (stage_.needsPaint() || uncovered_)) paint();
 
-    settled_.start();
     const Clock& clock = stage_.clock();
     if (frameRequested_ || clock.isAnimating()) {
+        settled_.stop();
         requestFrame();
-    } else if (const auto due = clock.nextTimer()) {
-        setAlarm(std::max(*due, nextFrame_));
+        return;
     }
+    settled_.start();
+    if (const auto due = clock.nextTimer()) setAlarm(std::max(*due, nextFrame_));
 }
 
 void Window::paint() {
