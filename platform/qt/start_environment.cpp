@@ -4,11 +4,9 @@
 #include <fstream>
 #include <optional>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/loopback_port.h"
 #include "platform/url.h"
 
 namespace drawpulse {
@@ -25,22 +23,6 @@ struct Original {
 Original& original() {
     static Original kept;
     return kept;
-}
-
-/// A port of this machine that takes no connection, held for as long as the process runs.
-std::optional<int> closedPort() {
-    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (handle >= 0 && bind(handle, generic, size) == 0 &&
-        getsockname(handle, generic, &size) == 0) {
-        return ntohs(address.sin_port);
-    }
-    if (handle >= 0) close(handle);
-    return std::nullopt;
 }
 
 /// The service's host and port, as the engine's list of addresses that take no proxy names them,
@@ -61,7 +43,7 @@ std::optional<std::string> engineSwitches(const std::string& service) {
     // but for the service's own address. WebSockets take the https rule: wss goes anywhere, as
     // https does, and the guard refuses a plain ws one before anything is looked up; a WebSocket
     // follows no redirect.
-    const auto fence = closedPort();
+    const auto fence = holdLoopbackPort(false);
     if (!fence) return std::nullopt;
     std::string bypass = "<-loopback>";
     if (const std::string reached = plainServiceOnThisMachine(service); !reached.empty()) {
