@@ -8,6 +8,7 @@
 
 #include "platform/qt/module.h"
 #include "platform/qt/network/network_worker.h"
+#include "platform/url.h"
 
 namespace drawpulse {
 namespace {
@@ -35,8 +36,8 @@ const NetworkModule& networkModule() {
 /// holds up no frame. The thread loads the libraries once it may; what is asked before waits.
 class QtNetwork : public Network {
 public:
-    QtNetwork(std::string service, const NetworkLimits& limits, bool loadsAtOnce)
-        : service_(std::move(service)), limits_(limits), worker_(new QObject) {
+    QtNetwork(const std::string& service, const NetworkLimits& limits, bool loadsAtOnce)
+        : service_(parseUrl(service).value_or(Url{})), limits_(limits), worker_(new QObject) {
         worker_->moveToThread(&thread_);
         if (loadsAtOnce) QObject::connect(&thread_, &QThread::started, worker_, [this] { load(); });
         QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
@@ -98,7 +99,7 @@ private:
         });
     }
 
-    const std::string service_;
+    const Url service_;
     const NetworkLimits limits_;
     bool loaded_ = false;
     std::vector<Work> held_;

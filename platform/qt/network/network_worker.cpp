@@ -107,7 +107,7 @@ void knock(QObject& parent, const QString& host, int port, std::chrono::millisec
 
 }  // namespace
 
-void drawpulseDownload(QObject& worker, const std::string& address, const std::string& service,
+void drawpulseDownload(QObject& worker, const std::string& address, const Url& service,
                        const NetworkLimits& limits,
                        const std::function<void(std::optional<std::string>)>& done) {
     // One for the thread, which ends with it.
@@ -116,8 +116,7 @@ void drawpulseDownload(QObject& worker, const std::string& address, const std::s
         manager = new QNetworkAccessManager(&worker);
         manager->setProxyFactory(new BufferingProxyFactory);
     }
-    download(*manager, QUrl(QString::fromStdString(address)), parseUrl(service).value_or(Url{}),
-             limits, done);
+    download(*manager, QUrl(QString::fromStdString(address)), service, limits, done);
 }
 
 void drawpulseKnock(QObject& worker, const std::string& host, int port,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/qt/qt_network.h"
+#include "platform/url.h"
 
 // The one door into the module that holds Qt's network library. That library brings the system's
 // proxy library, which on Qt 6.8 brings a whole HTTP client and its TLS and directory libraries:
@@ -17,8 +18,8 @@ namespace drawpulse {
 
 /// GETs the address on `worker`'s thread, as `Network::get` says, and answers there. `service` is
 /// the results service's address, for `mayReach`.
-extern "C" void drawpulseDownload(QObject& worker, const std::string& address,
-                                  const std::string& service, const NetworkLimits& limits,
+extern "C" void drawpulseDownload(QObject& worker, const std::string& address, const Url& service,
+                                  const NetworkLimits& limits,
                                   const std::function<void(std::optional<std::string>)>& done);
 
 /// Tells on `worker`'s thread whether a TCP connection opens within `patience`, and closes it.
