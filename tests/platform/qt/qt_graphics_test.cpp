@@ -11,6 +11,7 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/typesetter.h"
 #include "tests/support/leak_check.h"
+#include "tests/support/pixels.h"
 #include "tests/support/temporary_folder.h"
 
 namespace drawpulse {
@@ -27,18 +28,6 @@ std::unique_ptr<Graphics> graphicsAt(double scale) {
 
 QImage pixelsOf(const std::shared_ptr<const Picture>& picture) {
     return dynamic_cast<const QtPicture&>(*picture).image();
-}
-
-/// The box around the pixels for which `counts` holds, and their number.
-std::pair<QRect, int> survey(const QImage& image, const std::function<bool(QRgb)>& counts) {
-    std::pair<QRect, int> found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (!counts(image.pixel(x, y))) continue;
-            found = {found.first | QRect(x, y, 1, 1), found.second + 1};
-        }
-    }
-    return found;
 }
 
 bool isPainted(QRgb pixel) {
@@ -296,24 +285,19 @@ TEST(QtGraphics, DrawsEmojiInColourAndTextSymbolsInTheTextsColour) {
     // Each is one picture, as wide as any other emoji.
     const char* sequences[] = {"1\uFE0F\u20E3", "👨\u200D👩\u200D👧", "👍🏽",
                                "🏳\uFE0F\u200D🌈", "🇺🇸"};
-    const auto coloured = [](QRgb pixel) {
-        return qAlpha(pixel) > 127 && std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
-                                              std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >
-                                          60;
-    };
     // At the larger scale the plain glyphs are stamped from their outlines.
     for (const double scale : {1, 3}) {
         const auto graphics = graphicsAt(scale);
         for (const char* font : {"fonts/BebasNeueBold.ttf", kSystemFont}) {
             const TextStyle style{.font = font, .size = 30};
             const double emojiWidth = graphics->layOut("🍀", style)->size().width;
-            for (const auto& [text, isColoured] : inColour) {
+            for (const auto& [text, coloured] : inColour) {
                 SCOPED_TRACE(std::string(font) + " " + text + " at " + std::to_string(scale));
                 const auto layout = graphics->layOut(std::string("No ") + text, style);
                 const auto picture = graphics->record(layout->size(), false, [&](Canvas& canvas) {
                     canvas.drawText(*layout, {}, kBlack);
                 });
-                EXPECT_EQ(survey(pixelsOf(picture), coloured).second > 0, isColoured);
+                EXPECT_EQ(survey(pixelsOf(picture), isColoured).second > 0, coloured);
                 EXPECT_GT(survey(pixelsOf(picture), isPainted).second,
                           inkOf(*graphics, "No ", style).second);
             }

@@ -6,6 +6,7 @@
 #include "platform/qt/headless.h"
 #include "platform/qt/qt_picture.h"
 #include "tests/support/phone.h"
+#include "tests/support/pixels.h"
 
 namespace drawpulse {
 namespace {
@@ -20,18 +21,8 @@ constexpr int kFieldHeight = 30;
 /// As wide as the corners of a field's frame.
 constexpr int kFrame = 4;
 
-bool isColoured(QRgb pixel) {
-    return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
-               std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >
-           60;
-}
-
 int colouredIn(const QImage& field) {
-    int count = 0;
-    for (int y = 0; y < field.height(); ++y) {
-        for (int x = 0; x < field.width(); ++x) count += isColoured(field.pixel(x, y));
-    }
-    return count;
+    return survey(field, isColoured).second;
 }
 
 /// Where the ink of the text ends, inside the field's frame, which is lighter.
