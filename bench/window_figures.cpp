@@ -70,6 +70,10 @@ Figures measureLaunch() {
     const sample_service::Server service;
     const TemporaryFolder data;
     startOnce(appCommand(service, data));
+    // A desktop's display has other windows on it. Left alone, the display starts afresh as each
+    // window closes, and the next launch would wait for it.
+    Process neighbour({DRAWPULSE_EMPTY_WINDOW});
+    awaitFirstFrame(neighbour);
 
     // In turns, so that whatever else the machine does weighs on all alike.
     Times empty;
