@@ -1,6 +1,7 @@
 #include "platform/qt/host.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QIcon>
 #include <QImageReader>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/desktop/desktop.h"
 #include "platform/qt/application.h"
@@ -98,6 +100,10 @@ struct Host::Parts {
     /// Before any thread starts.
     FolderPaths folders;
     std::unique_ptr<QApplication> application = connectToDisplay();
+    /// Qt's accessibility connects to the session bus as the event loop starts, and the first frame
+    /// waits for it. Connected meanwhile, where the bus may even have to be started first, the bus
+    /// is ready by then; a bus that is missing is not looked for twice.
+    std::jthread sessionBus{[] { QDBusConnection::sessionBus(); }};
     StopSignals stopSignals;
     SystemBrowser browser;
     double scale;
