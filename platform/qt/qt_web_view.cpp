@@ -1,43 +1,36 @@
 #include "platform/qt/qt_web_view.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QWheelEvent>
+
 #include "platform/display/stage.h"
 #include "platform/qt/module.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/start_environment.h"
-#include "platform/qt/web_engine/web_page.h"
 #include "platform/url.h"
 
 namespace drawpulse {
 namespace {
 
-/// The engine's module, loaded with the first web view. Once loaded, it stays.
-struct WebEngineModule {
-    decltype(&drawpulseMakeWebPage) makePage = nullptr;
-    decltype(&drawpulseNoteTap) noteTap = nullptr;
-};
-
-/// Both of its functions are null when the module cannot be loaded.
-WebEngineModule loadWebEngine() {
-    const auto [makePage, noteTap] =
-        loadModule<decltype(drawpulseMakeWebPage), decltype(drawpulseNoteTap)>(
-            "drawpulse_web_engine", "drawpulseMakeWebPage", "drawpulseNoteTap");
-    return {.makePage = makePage, .noteTap = noteTap};
-}
-
-const WebEngineModule& webEngine() {
-    static const WebEngineModule module = loadWebEngine();
-    return module;
+/// The engine's module, loaded with the first web view. Once loaded, it stays. Null when the
+/// module cannot be loaded.
+decltype(&drawpulseMakeWebPage) loadWebEngine() {
+    const auto [makePage] =
+        loadModule<decltype(drawpulseMakeWebPage)>("drawpulse_web_engine", "drawpulseMakeWebPage");
+    return makePage;
 }
 
 /// Null when the module cannot be loaded, or the engine would start without the variables that
 /// keep its pages in check.
-std::unique_ptr<QWidget> makePage(const WebPageOptions& options) {
+std::unique_ptr<WebPage> makePage(const WebPageOptions& options) {
     if (!hasSetUpEnvironment()) {
         qWarning("The web engine's variables were not set as the process started.");
         return nullptr;
     }
-    const auto make = webEngine().makePage;
-    return std::unique_ptr<QWidget>(make ? make(options) : nullptr);
+    static const auto make = loadWebEngine();
+    return std::unique_ptr<WebPage>(make ? make(options) : nullptr);
 }
 
 /// The downloads' rule, with a web socket taken as the page that it upgrades.
@@ -57,35 +50,49 @@ QtWebView::QtWebView(Stage& stage, const Options& options, std::optional<std::st
     blockInput();
     addEveryFont(stage.graphics());
     const double scale = stage.screen().scale;
-    auto page = makePage(
+    const QSize pixels = pixelsToHold(size(), scale);
+    isTooLarge_ = !isKeepable(pixels);
+    if (isTooLarge_) return;
+    page_ = makePage(
         {.address = options.address,
          .localPage = std::move(localPage),
          .loadsOnce = options.loadsOnce,
          .scale = scale,
+         .width = pixels.width(),
+         .height = pixels.height(),
          .temporaryFolder = surroundings.temporaryFolder.string(),
          .mayConnect = [service = parseUrl(surroundings.service).value_or(Url{})](
                            const std::string& address) { return mayConnect(address, service); },
          .onRequest =
              [this](const std::string& address, bool isTapped) {
                  reportRequest({.address = address, .isTapped = isTapped});
+             },
+         .onChange =
+             [this] {
+                 picture_.reset();
+                 changed();
              }});
-    if (!page) return;
-
-    const double zoom = scale / page->devicePixelRatioF();
-    page_.emplace(*this, std::move(page), zoom, [this] { changed(); });
+    if (!page_) return;
     onTouch([this](const Touch& touch) {
         follow(touch);
         return true;
     });
     onWheel([this](double distance) {
-        page_->sendWheel(stageBounds().center(), {0, distance});
+        sendWheel(stageBounds().center(), {0, distance});
         return true;
     });
 }
 
 void QtWebView::drawContent(Canvas& canvas) const {
     canvas.drawShape(area(), 0, kWhite, {});
-    if (page_) return page_->draw(canvas, area());
+    if (isTooLarge_) return;
+    if (page_) {
+        if (!picture_) {
+            picture_ =
+                std::make_unique<QtPicture>(page_->pixels(), area().size(), stage().screen().scale);
+        }
+        return canvas.drawPicture(*picture_, {0, 0, area().width, area().height}, area());
+    }
 
     const auto note =
         stage().graphics().layOut("This page cannot be shown:\nthe web engine could not be loaded.",
@@ -103,15 +110,41 @@ void QtWebView::follow(const Touch& touch) {
 
     isDragging_ = isDragging_ || touch.hasStrayed();
     if (isDragging_) {
-        page_->sendWheel(touch.start, {touch.at.x - finger_->x, touch.at.y - finger_->y});
+        sendWheel(touch.start, {touch.at.x - finger_->x, touch.at.y - finger_->y});
         finger_ = touch.at;
     } else if (touch.phase == TouchPhase::Ended) {
         // Only the view knows a person's tap from a script's click.
-        webEngine().noteTap(&page_->widget());
-        page_->sendMouse(QEvent::MouseButtonPress, touch.at);
-        page_->sendMouse(QEvent::MouseButtonRelease, touch.at);
+        page_->noteTap();
+        sendMouse(QEvent::MouseButtonPress, touch.at);
+        sendMouse(QEvent::MouseButtonRelease, touch.at);
     }
     if (touch.isOver()) finger_.reset();
+}
+
+void QtWebView::sendMouse(QEvent::Type type, Point at) {
+    const QPointF point = inPage(at);
+    QMouseEvent event(type, point, point, point, Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+    page_->send(event);
+}
+
+void QtWebView::sendWheel(Point at, Point distance) {
+    // The engine goes by the wheel's angle alone.
+    constexpr double kLineHeight = 20;
+    const double anglePerUnit = int{QWheelEvent::DefaultDeltasPerStep} /
+                                (kLineHeight * QGuiApplication::styleHints()->wheelScrollLines());
+    unsentAngle_ += QPointF(distance.x, distance.y) * page_->zoom() * anglePerUnit;
+    const QPoint angle = unsentAngle_.toPoint();
+    unsentAngle_ -= angle;
+
+    const QPointF point = inPage(at);
+    QWheelEvent event(point, point, {}, angle, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    if (!angle.isNull()) page_->send(event);
+}
+
+QPointF QtWebView::inPage(Point at) const {
+    const Rect bounds = stageBounds();
+    return QPointF(at.x - bounds.x, at.y - bounds.y) * page_->zoom();
 }
 
 }  // namespace drawpulse

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QEvent>
+#include <QPointF>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/qt/offscreen_widget.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/web_engine/web_page.h"
 #include "platform/web_view.h"
 
 namespace drawpulse {
@@ -28,11 +32,23 @@ public:
 private:
     void drawContent(Canvas& canvas) const override;
     void follow(const Touch& touch);
+    /// The left button's press or release.
+    void sendMouse(QEvent::Type type, Point at);
+    /// Moves the content that lies under `at` by `distance`.
+    void sendWheel(Point at, Point distance);
+    /// Where a point of the stage lies in the page.
+    QPointF inPage(Point at) const;
 
-    std::optional<OffscreenWidget> page_;
+    std::unique_ptr<WebPage> page_;
+    /// A view too large to keep the pixels of shows nothing.
+    bool isTooLarge_ = false;
+    /// Kept until the page changes.
+    mutable std::unique_ptr<QtPicture> picture_;
     bool isDragging_ = false;
     /// How far the page has followed a touch that began on it.
     std::optional<Point> finger_;
+    /// What the wheel's whole steps have left over.
+    QPointF unsentAngle_;
 };
 
 }  // namespace drawpulse

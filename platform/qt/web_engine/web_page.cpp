@@ -1,29 +1,28 @@
 #include "platform/qt/web_engine/web_page.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
 #include <QLoggingCategory>
-#include <QWebEngineDownloadRequest>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
+#include <QQuickWebEngineProfile>
+#include <QQuickWindow>
+#include <QWebEngineNavigationRequest>
 #include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
-#include <QWebEngineView>
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
-
-#include <fontconfig/fontconfig.h>
-
-#include "platform/qt/match_face.h"
 
 namespace drawpulse {
 namespace {
@@ -39,43 +38,13 @@ constexpr const char* kLocalPolicy =
     R"(frame-src https:; img-src http: https: data:; media-src http: https:; )"
     R"(style-src 'unsafe-inline' https:; font-src https: data:; form-action 'none'">)";
 
-using FontFamilies = std::map<QWebEngineSettings::FontFamily, QString>;
-
-/// The family that the font set-up gives for a generic one, such as "serif".
-QString familyFor(FcConfig* config, const char* generic) {
-    const OwnedPattern match = matchFace(config, generic);
-    FcChar8* name = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &name) != FcResultMatch) return {};
-    return QString::fromUtf8(reinterpret_cast<const char*>(name));
-}
-
-/// Pages are drawn in the system's fonts, as in a browser. The process has taken the system's
-/// font set-up before the first page, and the engine is told the generic families that it gives.
-FontFamilies readSystemFamilies() {
-    FcConfig* system = FcConfigGetCurrent();
-    if (!system) return {};
-    const QString serif = familyFor(system, "serif");
-    // Standard and pictograph text in serif, as the engine would choose by itself.
-    return {{QWebEngineSettings::StandardFont, serif},
-            {QWebEngineSettings::SerifFont, serif},
-            {QWebEngineSettings::PictographFont, serif},
-            {QWebEngineSettings::SansSerifFont, familyFor(system, "sans-serif")},
-            {QWebEngineSettings::FixedFont, familyFor(system, "monospace")},
-            {QWebEngineSettings::CursiveFont, familyFor(system, "cursive")},
-            {QWebEngineSettings::FantasyFont, familyFor(system, "fantasy")}};
-}
-
-const FontFamilies& systemFontFamilies() {
-    static const FontFamilies families = readSystemFamilies();
-    return families;
-}
-
 /// What the engine must have before its first profile starts it. Its variables the process has
 /// set as it started.
 void prepareEngine() {
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     QWebEngineUrlScheme::registerScheme(QWebEngineUrlScheme(kLocalScheme));
-    systemFontFamilies();
+    // Drawn in software, as the rest of the app.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 /// Takes WebRTC from every frame that loads a document before the frame's own scripts run, and
@@ -119,6 +88,21 @@ QWebEngineScript withoutWebRtc() {
           };
           strip(window);
         })();)");
+    return script;
+}
+
+/// What the page's own document says as it is made, before any script of the page's runs.
+constexpr const char* kArrival = "drawpulse-arrival";
+
+/// Tells the view that its page shows, even where the page has the address that the view
+/// already has, and so changes no address.
+QWebEngineScript arrival() {
+    QWebEngineScript script;
+    script.setName(kArrival);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(QString("console.debug('%1')").arg(kArrival));
     return script;
 }
 
@@ -169,32 +153,31 @@ enum class Moves {
     Sheltered,
 };
 
-/// A page that reports where it goes, and opens no window of its own.
-class Page : public QWebEnginePage {
+}  // namespace
+}  // namespace drawpulse
+
+// Qt's meta-object compiler reaches into no unnamed namespace.
+namespace drawpulse::web_engine {
+
+/// Decides where a page goes, and reports each address that it is asked to load. The view's
+/// handlers ask it.
+class Guide : public QObject {
+    Q_OBJECT
+
 public:
-    Page(QWebEngineProfile& profile, Moves moves,
-         std::function<void(const std::string&, bool)> onRequest)
-        : QWebEnginePage(&profile), moves_(moves), onRequest_(std::move(onRequest)) {
-        // A server's redirect is asked for before the page that it leads to shows, and a page's
-        // own moves, its refresh among them, once it shows.
-        connect(this, &Page::urlChanged, this, [this] { isArriving_ = false; });
-        connect(this, &Page::loadFinished, this, [this] { isArriving_ = false; });
-        settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-        for (const auto& [generic, family] : systemFontFamilies()) {
-            if (!family.isEmpty()) settings()->setFontFamily(generic, family);
-        }
-        connect(this, &Page::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-            if (!request.isUserInitiated() || !takeTap()) return;
-            opening_ = request.requestedUrl();
-            load(request.requestedUrl());
-        });
-    }
+    Guide(Moves moves, std::function<void(const std::string&, bool)> onRequest)
+        : moves_(moves), onRequest_(std::move(onRequest)) {}
 
     /// A person's tap is about to reach the page.
     void noteTap() { tappedAt_ = std::chrono::steady_clock::now(); }
 
-private:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    /// A server's redirect is asked for before the page that it leads to shows, and a page's own
+    /// moves, its refresh among them, once it shows.
+    Q_INVOKABLE void arrived() { isArriving_ = false; }
+
+    /// Whether the view or one of its frames goes to `url`.
+    Q_INVOKABLE bool accepts(const QUrl& url, int navigationType, bool isMainFrame) {
+        const auto type = static_cast<QWebEngineNavigationRequest::NavigationType>(navigationType);
         const bool isTapped = isMainFrame && isTappedNavigation(url, type);
         if (onRequest_) onRequest_(url.toEncoded().toStdString(), isTapped);
         // Left to itself, the engine would hand an unknown scheme to another program.
@@ -210,19 +193,28 @@ private:
             return isTapped && url.scheme() == u"https";
         }
         const bool takes = !std::exchange(hasStarted_, true) || isTapped ||
-                           (type == NavigationTypeRedirect && isArriving_);
+                           (type == QWebEngineNavigationRequest::RedirectNavigation && isArriving_);
         isArriving_ = isArriving_ || takes;
         return takes;
     }
 
+    /// Whether the window that the page asks for opens, in the view's own place.
+    Q_INVOKABLE bool opens(const QUrl& url, bool isUserInitiated) {
+        if (!isUserInitiated || !takeTap()) return false;
+        opening_ = url;
+        return true;
+    }
+
+private:
     /// Whether a person's tap asked for this navigation: a link or a form that the engine starts
     /// as the tap lands, or the window that a tap opened.
-    bool isTappedNavigation(const QUrl& url, NavigationType type) {
+    bool isTappedNavigation(const QUrl& url, QWebEngineNavigationRequest::NavigationType type) {
         if (opening_ == url) {
             opening_.reset();
             return true;
         }
-        return (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) &&
+        return (type == QWebEngineNavigationRequest::LinkClickedNavigation ||
+                type == QWebEngineNavigationRequest::FormSubmittedNavigation) &&
                takeTap();
     }
 
@@ -235,17 +227,6 @@ private:
         return tappedAt && std::chrono::steady_clock::now() - *tappedAt <= kTapReach;
     }
 
-    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override {
-        return {};
-    }
-    void javaScriptAlert(const QUrl&, const QString&) override {}
-    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
-    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
-        return false;
-    }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
-                                  const QString&) override {}
-
     Moves moves_;
     std::function<void(const std::string&, bool)> onRequest_;
     bool hasShownLocalPage_ = false;
@@ -257,51 +238,158 @@ private:
     std::optional<std::chrono::steady_clock::time_point> tappedAt_;
 };
 
+}  // namespace drawpulse::web_engine
+
+namespace drawpulse {
+namespace {
+
+using web_engine::Guide;
+
 Moves movesOf(const WebPageOptions& options) {
     if (options.localPage) return Moves::Sheltered;
     return options.loadsOnce ? Moves::OnTapOnly : Moves::Freely;
 }
 
-class View : public QWebEngineView {
+/// The view, which asks the guide where it may go, opens no dialog or menu, takes no file, and
+/// keeps its pages' messages to itself.
+constexpr const char* kView = R"(
+import QtWebEngine
+
+WebEngineView {
+    id: view
+    settings.showScrollBars: false
+    // A page that is arriving follows the server's redirects, and no move of its own.
+    onUrlChanged: guide.arrived()
+    onLoadingChanged: (loading) => {
+        if (loading.status !== WebEngineView.LoadStartedStatus) guide.arrived()
+    }
+    onNavigationRequested: (request) => {
+        if (!guide.accepts(request.url, request.navigationType, request.isMainFrame)) {
+            request.reject()
+        }
+    }
+    onNewWindowRequested: (request) => {
+        if (guide.opens(request.requestedUrl, request.userInitiated)) view.url = request.requestedUrl
+    }
+    onJavaScriptDialogRequested: (request) => { request.accepted = true; request.dialogReject() }
+    onFileDialogRequested: (request) => { request.accepted = true; request.dialogReject() }
+    onColorDialogRequested: (request) => { request.accepted = true; request.dialogReject() }
+    onAuthenticationDialogRequested: (request) => { request.accepted = true; request.dialogReject() }
+    onContextMenuRequested: (request) => { request.accepted = true }
+    onTooltipRequested: (request) => { request.accepted = true }
+    onJavaScriptConsoleMessage: (level, message) => { if (message === "%1") guide.arrived() }
+    onProfileChanged: profile.downloadRequested.connect((download) => download.cancel())
+}
+)";
+
+/// A view of the engine in a window of Qt Quick that is drawn into pixels of its own, in
+/// software, whenever its scene has changed since it was last drawn.
+class OffscreenPage final : public WebPage {
 public:
-    explicit View(const WebPageOptions& options)
-        : guard_(options.mayConnect), page_(profile_, movesOf(options), options.onRequest) {
-        profile_.setUrlRequestInterceptor(&guard_);
-        profile_.scripts()->insert(withoutWebRtc());
+    explicit OffscreenPage(const WebPageOptions& options)
+        : requestGuard_(options.mayConnect),
+          guide_(movesOf(options), options.onRequest),
+          onChange_(options.onChange) {
+        // Without a name it is off the record: nothing of a visit reaches the disk.
+        profile_.setUrlRequestInterceptor(&requestGuard_);
         // A page may offer a file; the app takes none.
         profile_.setDownloadPath(QString::fromStdString(options.temporaryFolder));
-        connect(&profile_, &QWebEngineProfile::downloadRequested, this,
-                [](QWebEngineDownloadRequest* download) { download->cancel(); });
-        setPage(&page_);
-        setZoomFactor(options.scale / devicePixelRatioF());
+        auto* scripts = profile_.property("userScripts").value<QObject*>();
+        const QList<QWebEngineScript> ours{withoutWebRtc(), arrival()};
+        if (!scripts ||
+            !QMetaObject::invokeMethod(scripts, "insert", Q_ARG(QList<QWebEngineScript>, ours))) {
+            qWarning("The page's scripts cannot be set; it shows nothing.");
+            return;
+        }
+
+        const qreal ratio = window_.effectiveDevicePixelRatio();
+        zoom_ = options.scale / ratio;
+        const QSize size = QSizeF(options.width / ratio, options.height / ratio).toSize();
+        window_.setGeometry({{}, size});
+        window_.contentItem()->setSize(size);
+        pixels_ = QImage(options.width, options.height, QImage::Format_ARGB32_Premultiplied);
+        pixels_.setDevicePixelRatio(ratio);
+        pixels_.fill(Qt::white);
+        window_.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&pixels_));
+        QObject::connect(&control_, &QQuickRenderControl::sceneChanged, [this] { changed(); });
+        QObject::connect(&control_, &QQuickRenderControl::renderRequested, [this] { changed(); });
+
+        auto* context = new QQmlContext(&engine_, &engine_);
+        context->setContextProperty("guide", &guide_);
+        QQmlComponent component(&engine_);
+        component.setData(QString(kView).arg(kArrival).toUtf8(), {});
+        // What the view starts with is set before it is complete, where it starts.
+        view_.reset(qobject_cast<QQuickItem*>(component.beginCreate(context)));
+        if (!view_) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return;
+        }
+        view_->setProperty("profile", QVariant::fromValue(&profile_));
+        view_->setProperty("zoomFactor", zoom_);
+        view_->setSize(size);
+        view_->setParentItem(window_.contentItem());
+        component.completeCreate();
         if (options.localPage) {
             profile_.installUrlSchemeHandler(kLocalScheme,
                                              new LocalPageServer(*options.localPage, &profile_));
-            load(QUrl(QString(kLocalScheme) + ":page"));
+            view_->setProperty("url", QUrl(QString(kLocalScheme) + ":page"));
         } else {
-            load(QUrl(QString::fromStdString(options.address)));
+            view_->setProperty("url", QUrl(QString::fromStdString(options.address)));
         }
     }
 
-    void noteTap() { page_.noteTap(); }
+    ~OffscreenPage() override {
+        // The view goes before its window, which goes before what draws it.
+        view_.reset();
+    }
+
+    const QImage& pixels() override {
+        if (!std::exchange(isStale_, false) || !view_) return pixels_;
+        // What the drawing itself changes, it has drawn.
+        isDrawing_ = true;
+        pixels_.fill(Qt::white);
+        control_.polishItems();
+        control_.beginFrame();
+        control_.sync();
+        control_.render();
+        control_.endFrame();
+        isDrawing_ = false;
+        return pixels_;
+    }
+
+    double zoom() const override { return zoom_; }
+    void send(QEvent& event) override { QCoreApplication::sendEvent(&window_, &event); }
+    void noteTap() override { guide_.noteTap(); }
 
 private:
-    RequestGuard guard_;
-    /// Without a name it is off the record: nothing of a visit reaches the disk.
-    QWebEngineProfile profile_;
-    Page page_;
+    void changed() {
+        if (isDrawing_) return;
+        isStale_ = true;
+        if (onChange_) onChange_();
+    }
+
+    RequestGuard requestGuard_;
+    Guide guide_;
+    QQuickWebEngineProfile profile_;
+    QQmlEngine engine_;
+    QQuickRenderControl control_;
+    QQuickWindow window_{&control_};
+    QImage pixels_;
+    std::unique_ptr<QQuickItem> view_;
+    double zoom_ = 1;
+    bool isStale_ = true;
+    bool isDrawing_ = false;
+    std::function<void()> onChange_;
 };
 
 }  // namespace
 
-QWidget* drawpulseMakeWebPage(const WebPageOptions& options) {
+WebPage* drawpulseMakeWebPage(const WebPageOptions& options) {
     static const bool isPrepared = (prepareEngine(), true);
     static_cast<void>(isPrepared);
-    return new View(options);
-}
-
-void drawpulseNoteTap(QWidget* page) {
-    static_cast<View*>(page)->noteTap();
+    return new OffscreenPage(options);
 }
 
 }  // namespace drawpulse
+
+#include "web_page.moc"

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-class QWidget;
+class QEvent;
+class QImage;
 
 // The one door into the module that holds Qt WebEngine. Linked into the program, the engine would
 // slow every start and quadruple its memory, so the module is loaded with the first web view.
@@ -21,6 +22,9 @@ struct WebPageOptions {
     bool loadsOnce = false;
     /// The display's pixels per content unit.
     double scale = 1;
+    /// The page's size in the display's pixels.
+    int width = 0;
+    int height = 0;
     /// Where a file that a page offers would be saved. None is.
     std::string temporaryFolder;
     /// Asked of every request of the page, its frames and their redirects, before anything is
@@ -29,14 +33,29 @@ struct WebPageOptions {
     /// Told each address that the view or one of its frames is asked to load, and whether a tap
     /// on a link asked for it.
     std::function<void(const std::string& address, bool isTapped)> onRequest;
+    /// Called whenever the page's look changes.
+    std::function<void()> onChange;
 };
 
-/// A new widget that loads the page. The caller owns it, and has had the process take the system's
-/// font set-up and, as it started, set the engine's variables (`setUpEnvironment`).
-extern "C" QWidget* drawpulseMakeWebPage(const WebPageOptions& options);
+/// A page of the engine that has no window of its own: it is drawn into pixels that its owner
+/// shows, and takes the input that its owner gives it.
+class WebPage {
+public:
+    virtual ~WebPage() = default;
 
-/// Tells a page of `drawpulseMakeWebPage` that a person has just tapped it, before the tap's
-/// events reach it: the link or form under the finger may take the page elsewhere.
-extern "C" void drawpulseNoteTap(QWidget* page);
+    /// The page as it looks now, at the display's pixels.
+    virtual const QImage& pixels() = 0;
+    /// The page's own units to the content unit, which the events that it takes are placed in.
+    virtual double zoom() const = 0;
+    /// Takes an event of the mouse or of the wheel.
+    virtual void send(QEvent& event) = 0;
+    /// A person has just tapped the page, and the tap's events are about to reach it: the link or
+    /// form under the finger may take the page elsewhere.
+    virtual void noteTap() = 0;
+};
+
+/// A new page that loads its address. The caller owns it, and has had the process take the
+/// system's font set-up and, as it started, set the engine's variables (`setUpEnvironment`).
+extern "C" WebPage* drawpulseMakeWebPage(const WebPageOptions& options);
 
 }  // namespace drawpulse
