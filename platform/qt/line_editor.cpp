@@ -1,0 +1,179 @@
+#include "platform/qt/line_editor.h"
+
+#include <QTextBoundaryFinder>
+#include <utility>
+
+namespace drawpulse {
+
+LineEditor::LineEditor(QString text, bool isHidden) : text_(std::move(text)), isHidden_(isHidden) {}
+
+QString LineEditor::selectedText() const {
+    return text_.mid(selectionStart(), selectionEnd() - selectionStart());
+}
+
+void LineEditor::move(Move move, bool select) {
+    run_ = Run::None;
+    const bool byCharacter = move == Move::PreviousCharacter || move == Move::NextCharacter;
+    if (!select && hasSelection() && byCharacter) {
+        caret_ = anchor_ = move == Move::PreviousCharacter ? selectionStart() : selectionEnd();
+        return;
+    }
+    caret_ = target(move);
+    if (!select) anchor_ = caret_;
+}
+
+void LineEditor::placeCaret(int position, bool select) {
+    run_ = Run::None;
+    caret_ = std::clamp(position, 0, static_cast<int>(text_.size()));
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_);
+    graphemes.setPosition(caret_);
+    // Neither end of the text is ever within a character.
+    if (caret_ > 0 && caret_ < text_.size() && !graphemes.isAtBoundary()) {
+        caret_ = static_cast<int>(graphemes.toPreviousBoundary());
+    }
+    if (!select) anchor_ = caret_;
+}
+
+void LineEditor::selectWordAt(int position) {
+    run_ = Run::None;
+    if (text_.isEmpty() || isHidden_) {
+        selectAll();
+        return;
+    }
+    position = std::clamp(position, 0, static_cast<int>(text_.size()) - 1);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text_);
+    words.setPosition(position);
+    anchor_ = words.isAtBoundary() ? position : static_cast<int>(words.toPreviousBoundary());
+    words.setPosition(position);
+    caret_ = static_cast<int>(words.toNextBoundary());
+}
+
+void LineEditor::selectAll() {
+    run_ = Run::None;
+    anchor_ = 0;
+    caret_ = static_cast<int>(text_.size());
+}
+
+void LineEditor::select(int anchor, int caret) {
+    run_ = Run::None;
+    const int end = static_cast<int>(text_.size());
+    anchor_ = std::clamp(anchor, 0, end);
+    caret_ = std::clamp(caret, 0, end);
+}
+
+void LineEditor::type(const QString& typed) {
+    if (typed.isEmpty()) return;
+    begin(Run::Typing, hasSelection());
+    replaceWith(selectionStart(), selectionEnd(), typed);
+}
+
+void LineEditor::paste(const QString& pasted) {
+    if (pasted.isEmpty() && !hasSelection()) return;
+    begin(Run::None, true);
+    replaceWith(selectionStart(), selectionEnd(), pasted);
+}
+
+void LineEditor::erase(Move move) {
+    const bool back =
+        move == Move::PreviousCharacter || move == Move::PreviousWord || move == Move::Start;
+    const Run run = back ? Run::ErasingBack : Run::ErasingOn;
+    if (hasSelection()) {
+        begin(run, true);
+        replaceWith(selectionStart(), selectionEnd(), {});
+        return;
+    }
+    const int to = target(move);
+    if (to == caret_) return;
+    begin(run, false);
+    replaceWith(std::min(caret_, to), std::max(caret_, to), {});
+}
+
+void LineEditor::commit(const QString& committed, int replacedFrom, int replacedLength) {
+    replacedLength = std::max(replacedLength, 0);
+    if (committed.isEmpty() && replacedLength == 0 && !hasSelection()) return;
+    begin(replacedLength == 0 ? Run::Typing : Run::None, hasSelection() || replacedLength > 0);
+    // What is selected gives way first, as when a key is typed.
+    replaceWith(selectionStart(), selectionEnd(), {});
+    const int end = static_cast<int>(text_.size());
+    const int from = std::clamp(caret_ + replacedFrom, 0, end);
+    replaceWith(from, std::min(from + replacedLength, end), committed);
+}
+
+bool LineEditor::undo() {
+    if (undoable_.empty()) return false;
+    redoable_.push_back({text_, caret_, anchor_});
+    restore(undoable_.back());
+    undoable_.pop_back();
+    return true;
+}
+
+bool LineEditor::redo() {
+    if (redoable_.empty()) return false;
+    undoable_.push_back({text_, caret_, anchor_});
+    restore(redoable_.back());
+    redoable_.pop_back();
+    return true;
+}
+
+int LineEditor::target(Move move) const {
+    const int end = static_cast<int>(text_.size());
+    switch (move) {
+        case Move::PreviousCharacter:
+            return graphemeBoundary(caret_, -1);
+        case Move::NextCharacter:
+            return graphemeBoundary(caret_, 1);
+        case Move::PreviousWord:
+            return isHidden_ ? 0 : wordStart(caret_, -1);
+        case Move::NextWord:
+            return isHidden_ ? end : wordStart(caret_, 1);
+        case Move::Start:
+            return 0;
+        case Move::End:
+            return end;
+    }
+    return caret_;
+}
+
+int LineEditor::graphemeBoundary(int from, int direction) const {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_);
+    graphemes.setPosition(from);
+    const qsizetype found =
+        direction < 0 ? graphemes.toPreviousBoundary() : graphemes.toNextBoundary();
+    return found < 0 ? from : static_cast<int>(found);
+}
+
+/// The nearest boundary of words in that direction that a blank does not follow: the start of a
+/// word, of a sign, or of an ideograph, which has no words around it.
+int LineEditor::wordStart(int from, int direction) const {
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text_);
+    words.setPosition(from);
+    for (;;) {
+        const qsizetype found = direction < 0 ? words.toPreviousBoundary() : words.toNextBoundary();
+        if (found < 0) return from;
+        if (found == 0 || found == text_.size() || !text_.at(found).isSpace()) {
+            return static_cast<int>(found);
+        }
+    }
+}
+
+void LineEditor::begin(Run run, bool startsStep) {
+    if (startsStep || run == Run::None || run != run_) {
+        undoable_.push_back({text_, caret_, anchor_});
+    }
+    run_ = run;
+    redoable_.clear();
+}
+
+void LineEditor::replaceWith(int from, int to, const QString& replacement) {
+    text_.replace(from, to - from, replacement);
+    caret_ = anchor_ = from + static_cast<int>(replacement.size());
+}
+
+void LineEditor::restore(const State& state) {
+    text_ = state.text;
+    caret_ = state.caret;
+    anchor_ = state.anchor;
+    run_ = Run::None;
+}
+
+}  // namespace drawpulse

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+namespace drawpulse {
+
+/// The text of a one-line field as it is edited: the caret, the selection that runs from the anchor
+/// to the caret, and the steps that undo takes back. Positions are in UTF-16 units, and always lie
+/// between the characters that a person sees, unless an input method puts them elsewhere.
+class LineEditor {
+public:
+    /// Where a key takes the caret from where it is.
+    enum class Move { PreviousCharacter, NextCharacter, PreviousWord, NextWord, Start, End };
+
+    /// A text that is hidden shows no words, so it is one word to the keys.
+    explicit LineEditor(QString text = {}, bool isHidden = false);
+
+    const QString& text() const { return text_; }
+    int caret() const { return caret_; }
+    int anchor() const { return anchor_; }
+    bool hasSelection() const { return caret_ != anchor_; }
+    int selectionStart() const { return std::min(caret_, anchor_); }
+    int selectionEnd() const { return std::max(caret_, anchor_); }
+    QString selectedText() const;
+
+    // The caret. Moving it ends the step that undo would take back.
+
+    /// `select` keeps the anchor where it is. Without it, a selection gives way to the caret at
+    /// its start or end, when the move is by a character.
+    void move(Move move, bool select);
+    /// To the start of the character that `position` falls in.
+    void placeCaret(int position, bool select);
+    /// The word, or the run of blanks or the sign, that holds the character at `position`.
+    void selectWordAt(int position);
+    void selectAll();
+    /// As an input method asks, each position kept within the text.
+    void select(int anchor, int caret);
+
+    // Editing. Each replaces the selection where there is one.
+
+    /// Typing in a row is taken back in one step.
+    void type(const QString& typed);
+    /// A step of its own.
+    void paste(const QString& pasted);
+    /// The selection, or else what lies between the caret and where `move` would take it. Erasing
+    /// in a row the same way is taken back in one step.
+    void erase(Move move);
+    /// What an input method gives: `committed` in place of the `replacedLength` units that start
+    /// `replacedFrom` units after the caret. Without a replacement, it is typed.
+    void commit(const QString& committed, int replacedFrom, int replacedLength);
+
+    /// Each tells whether there was a step to take back, or to do again.
+    bool undo();
+    bool redo();
+
+private:
+    struct State {
+        QString text;
+        int caret;
+        int anchor;
+    };
+    /// What kind of edit may go on in the same step.
+    enum class Run { None, Typing, ErasingBack, ErasingOn };
+
+    int target(Move move) const;
+    int graphemeBoundary(int from, int direction) const;
+    int wordStart(int from, int direction) const;
+    /// Remembers the state before an edit, unless the edit continues the step that went before.
+    void begin(Run run, bool startsStep);
+    /// Replaces `from` to `to` and puts the caret after what came.
+    void replaceWith(int from, int to, const QString& replacement);
+    void restore(const State& state);
+
+    QString text_;
+    bool isHidden_;
+    int caret_ = 0;
+    int anchor_ = 0;
+    Run run_ = Run::None;
+    /// Each the state before a step, the latest last.
+    std::vector<State> undoable_;
+    /// Each the state after a step taken back, the latest last.
+    std::vector<State> redoable_;
+};
+
+}  // namespace drawpulse
