@@ -1,9 +1,17 @@
 #include "platform/qt/qt_text_field.h"
 
-#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
-#include <QLineEdit>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleHints>
+#include <QTextBoundaryFinder>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/display/stage.h"
@@ -12,21 +20,22 @@
 
 namespace drawpulse {
 namespace {
+using namespace Qt::StringLiterals;
 
 constexpr Color kAccent{0.05, 0.43, 0.88};
-constexpr int kSideMargin = 4;
+/// The text is cut off this far inside the field's edges...
+constexpr double kSideMargin = 4;
+/// ...and, unless it is scrolled, starts and ends this much further in.
+constexpr double kTextInset = 2;
+constexpr double kCaretWidth = 1.5;
+/// Far wider than any line that the field would be given.
+constexpr double kWidestLine = 1e6;
 
-QPalette fieldPalette() {
-    QPalette palette;
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-    palette.setColor(QPalette::Highlight, QColor(179, 215, 255));
-    palette.setColor(QPalette::HighlightedText, Qt::black);
-    return palette;
-}
+const QColor kTextColor = Qt::black;
+const QColor kPlaceholderColor{150, 150, 150};
+const QColor kSelectionColor{179, 215, 255};
 
-QLineEdit* makeEdit(Graphics& graphics, const TextField::Options& options) {
+QFont fieldFont(Graphics& graphics, const TextField::Options& options) {
     constexpr double kLargestFontSize = 200;
     // The field shapes its text itself, and would not look again for the faces of what it shows or
     // is given, so it has them all from the start.
@@ -34,37 +43,160 @@ QLineEdit* makeEdit(Graphics& graphics, const TextField::Options& options) {
     const auto sample = graphics.layOut("", {.font = options.font});
     QFont font = static_cast<const QtTextLayout&>(*sample).font();
     font.setPixelSize(qRound(std::clamp(saneLength(options.fontSize), 1.0, kLargestFontSize)));
-
-    auto* edit = new QLineEdit(QString::fromStdString(options.text));
-    edit->setFont(font);
-    edit->setPalette(fieldPalette());
-    edit->setFrame(false);
-    edit->setTextMargins(kSideMargin, 0, kSideMargin, 0);
-    edit->setContextMenuPolicy(Qt::NoContextMenu);
-    edit->setPlaceholderText(QString::fromStdString(options.placeholder));
-    edit->setCursorPosition(0);
-    if (options.inputType == TextField::InputType::Email) {
-        edit->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    }
-    if (options.isSecure) edit->setEchoMode(QLineEdit::Password);
-    return edit;
+    return font;
 }
+
+Qt::InputMethodHints hintsFor(const TextField::Options& options) {
+    Qt::InputMethodHints hints;
+    if (options.inputType == TextField::InputType::Email) hints |= Qt::ImhEmailCharactersOnly;
+    if (options.isSecure) {
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase |
+                 Qt::ImhNoPredictiveText;
+    }
+    return hints;
+}
+
+bool isLineBreak(QChar character) {
+    return character.category() == QChar::Other_Control ||
+           character.category() == QChar::Separator_Line ||
+           character.category() == QChar::Separator_Paragraph;
+}
+
+/// What is pasted into one line: each line break becomes a space.
+QString asOneLine(QString text) {
+    text.replace(u"\r\n"_s, u" "_s);
+    for (QChar& character : text) {
+        if (isLineBreak(character)) character = u' ';
+    }
+    return text;
+}
+
+/// Where each character of `text` starts, and where the last ends.
+std::vector<int> characterStarts(const QString& text) {
+    std::vector<int> starts;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0; at >= 0; at = graphemes.toNextBoundary()) {
+        starts.push_back(static_cast<int>(at));
+    }
+    return starts;
+}
+
+/// A dot for each character of `text`.
+QString hidden(const QString& text, const QFont& font) {
+    constexpr char16_t kDot = u'\u25CF';
+    const QChar dot = QFontMetricsF(font).inFont(kDot) ? kDot : u'*';
+    return QString(static_cast<qsizetype>(characterStarts(text).size()) - 1, dot);
+}
+
+/// Line breaks and other controls are shown as spaces, one for one, so that positions agree.
+QString shown(QString text) {
+    for (QChar& character : text) {
+        if (isLineBreak(character)) character = u' ';
+    }
+    return text;
+}
+
+template <LineEditor::Move kMove, bool kSelects>
+void moveCaret(LineEditor& editor) {
+    editor.move(kMove, kSelects);
+}
+
+template <LineEditor::Move kMove>
+void erase(LineEditor& editor) {
+    editor.erase(kMove);
+}
+
+/// The keys that Qt names, each with what it does, tried in turn.
+struct KeyStep {
+    QKeySequence::StandardKey key;
+    void (*take)(LineEditor& editor);
+};
+
+using enum LineEditor::Move;
+constexpr KeyStep kKeySteps[] = {
+    {QKeySequence::MoveToPreviousChar, moveCaret<PreviousCharacter, false>},
+    {QKeySequence::MoveToNextChar, moveCaret<NextCharacter, false>},
+    {QKeySequence::MoveToPreviousWord, moveCaret<PreviousWord, false>},
+    {QKeySequence::MoveToNextWord, moveCaret<NextWord, false>},
+    {QKeySequence::MoveToStartOfLine, moveCaret<Start, false>},
+    {QKeySequence::MoveToEndOfLine, moveCaret<End, false>},
+    {QKeySequence::MoveToStartOfDocument, moveCaret<Start, false>},
+    {QKeySequence::MoveToEndOfDocument, moveCaret<End, false>},
+    {QKeySequence::SelectPreviousChar, moveCaret<PreviousCharacter, true>},
+    {QKeySequence::SelectNextChar, moveCaret<NextCharacter, true>},
+    {QKeySequence::SelectPreviousWord, moveCaret<PreviousWord, true>},
+    {QKeySequence::SelectNextWord, moveCaret<NextWord, true>},
+    {QKeySequence::SelectStartOfLine, moveCaret<Start, true>},
+    {QKeySequence::SelectEndOfLine, moveCaret<End, true>},
+    {QKeySequence::SelectStartOfDocument, moveCaret<Start, true>},
+    {QKeySequence::SelectEndOfDocument, moveCaret<End, true>},
+    {QKeySequence::SelectAll, [](LineEditor& editor) { editor.selectAll(); }},
+    {QKeySequence::Deselect, [](LineEditor& editor) { editor.placeCaret(editor.caret(), false); }},
+    {QKeySequence::Delete, erase<NextCharacter>},
+    {QKeySequence::DeleteStartOfWord, erase<PreviousWord>},
+    {QKeySequence::DeleteEndOfWord, erase<NextWord>},
+    {QKeySequence::DeleteEndOfLine, erase<End>},
+    {QKeySequence::DeleteCompleteLine,
+     [](LineEditor& editor) {
+         editor.selectAll();
+         editor.erase(End);
+     }},
+    {QKeySequence::Undo, [](LineEditor& editor) { editor.undo(); }},
+    {QKeySequence::Redo, [](LineEditor& editor) { editor.redo(); }},
+};
+
+/// Which desktops take which for redo differs, and people use both.
+bool isRedo(const QKeyEvent& event) {
+    const QKeyCombination combination = event.keyCombination();
+    return combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+/// What a key types, if anything. Control alone, or with Shift, types nothing, but Control with Alt
+/// is how some keyboards reach their third character on a key.
+QString typedBy(const QKeyEvent& event) {
+    const QString text = event.text();
+    const auto held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (text.isEmpty() || held == Qt::ControlModifier) return {};
+    const char32_t first = text.toUcs4().value(0);
+    const auto category = QChar::category(first);
+    const bool types = QChar::isPrint(first) || category == QChar::Other_Format ||
+                       category == QChar::Other_PrivateUse;
+    return types ? text : QString();
+}
+
+/// The questions of the input method that the field answers.
+constexpr Qt::InputMethodQuery kAnswered[] = {
+    Qt::ImEnabled,
+    Qt::ImHints,
+    Qt::ImReadOnly,
+    Qt::ImFont,
+    Qt::ImCursorRectangle,
+    Qt::ImAnchorRectangle,
+    Qt::ImInputItemClipRectangle,
+    Qt::ImCursorPosition,
+    Qt::ImAbsolutePosition,
+    Qt::ImAnchorPosition,
+    Qt::ImSurroundingText,
+    Qt::ImTextBeforeCursor,
+    Qt::ImTextAfterCursor,
+    Qt::ImCurrentSelection,
+};
 
 }  // namespace
 
 QtTextField::QtTextField(Stage& stage, const Options& options,
                          std::function<void(QtTextField&)> askForFocus)
     : TextField(stage, options),
-      edit_(makeEdit(stage.graphics(), options)),
-      widget_(*this, std::unique_ptr<QWidget>(edit_), 1, [this] { changed(); }),
+      editor_(QString::fromStdString(options.text), options.isSecure),
+      font_(fieldFont(stage.graphics(), options)),
+      placeholder_(QString::fromStdString(options.placeholder)),
+      isSecure_(options.isSecure),
+      hints_(hintsFor(options)),
       hasBackground_(options.hasBackground),
       askForFocus_(std::move(askForFocus)),
-      textBeforeEdit_(edit_->text()) {
-    formatEmoji();
-    QObject::connect(edit_, &QLineEdit::textChanged, [this] { formatEmoji(); });
-    QObject::connect(edit_, &QLineEdit::textEdited, [this] { reportEdit(); });
-    QObject::connect(edit_, &QLineEdit::returnPressed,
-                     [this] { report({.phase = InputEvent::Phase::Submitted}); });
+      textBeforeEdit_(editor_.text()) {
+    layOut();
     blockInput();
     onTouch([this](const Touch& touch) {
         follow(touch);
@@ -73,88 +205,300 @@ QtTextField::QtTextField(Stage& stage, const Options& options,
 }
 
 std::string QtTextField::text() const {
-    return edit_->text().toStdString();
+    return editor_.text().toStdString();
 }
 
 void QtTextField::setFocused(bool focused) {
+    if (!focused) endComposition();
     isFocused_ = focused;
-    edit_->deselect();
-    changed();
+    editor_.placeCaret(editor_.caret(), false);
+    update();
     report({.phase = focused ? InputEvent::Phase::Began : InputEvent::Phase::Ended});
+}
+
+void QtTextField::take(QEvent& event) {
+    switch (event.type()) {
+        case QEvent::KeyPress:
+            takeKey(static_cast<const QKeyEvent&>(event));
+            break;
+        case QEvent::InputMethod:
+            takeComposition(static_cast<const QInputMethodEvent&>(event));
+            break;
+        case QEvent::InputMethodQuery:
+            answer(static_cast<QInputMethodQueryEvent&>(event));
+            break;
+        default:
+            break;
+    }
 }
 
 void QtTextField::drawContent(Canvas& canvas) const {
     constexpr double kCornerRadius = 5;
+    const Rect whole = area();
     if (hasBackground_) {
-        canvas.drawShape(area(), kCornerRadius, kWhite, {isFocused_ ? kAccent : grey(0.75), 1});
+        canvas.drawShape(whole, kCornerRadius, kWhite, {isFocused_ ? kAccent : grey(0.75), 1});
     }
-    widget_.draw(canvas, area());
-    if (!isFocused_ || edit_->hasSelectedText()) return;
+    if (!pixels_) pixels_ = paintText();
+    if (pixels_) canvas.drawPicture(*pixels_, {0, 0, whole.width, whole.height}, whole);
 
-    // Qt's own caret inverts what lies beneath it, and here nothing does.
-    constexpr double kCaretWidth = 1.5;
-    const QRectF caret = edit_->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-    const Point middle{area().x + caret.center().x(), area().y + caret.center().y()};
-    canvas.drawShape(Rect::around(middle, {kCaretWidth, caret.height()}), 0, kAccent, {});
+    const bool showsCaret =
+        composition_.text.isEmpty() ? !editor_.hasSelection() : composition_.showsCaret;
+    if (!isFocused_ || !showsCaret) return;
+    // A bar of its own colour, since nothing beneath it would show through an inverted one.
+    const Rect caret = barAt(caretX());
+    canvas.drawShape({whole.x + caret.x, whole.y + caret.y, caret.width, caret.height}, 0, kAccent,
+                     {});
 }
 
-void QtTextField::take(QEvent& event) {
-    if (event.type() != QEvent::InputMethod) {
-        widget_.send(event);
-        return;
+std::unique_ptr<QtPicture> QtTextField::paintText() const {
+    const double scale = stage().screen().scale;
+    const QSize pixels = pixelsToHold(size(), scale);
+    if (!isKeepable(pixels)) return nullptr;
+    QImage image(pixels, formatFor(false));
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    {
+        QPainter painter(&image);
+        painter.setClipRect(QRectF(kSideMargin, 0, size().width - 2 * kSideMargin, size().height));
+        painter.setPen(showsPlaceholder_ ? kPlaceholderColor : kTextColor);
+        QList<QTextLayout::FormatRange> selections;
+        if (isFocused_ && editor_.hasSelection() && composition_.text.isEmpty()) {
+            const int start = shownPosition(editor_.selectionStart());
+            QTextCharFormat format;
+            format.setBackground(kSelectionColor);
+            format.setForeground(kTextColor);
+            selections.append({.start = start,
+                               .length = shownPosition(editor_.selectionEnd()) - start,
+                               .format = format});
+        }
+        const QTextLine line = layout_.lineAt(0);
+        layout_.draw(&painter, {textLeft(), baseline() - line.ascent()}, selections);
     }
-    // Each event of the input method replaces the field's formats with its own, so the emoji's are
-    // given again after it, but not while it composes: an event without the composition ends it.
-    isComposing_ = true;
-    widget_.send(event);
-    isComposing_ = !static_cast<QInputMethodEvent&>(event).preeditString().isEmpty();
-    hasEmojiFormats_ = false;
-    formatEmoji();
+    image.setDevicePixelRatio(1);
+    return std::make_unique<QtPicture>(std::move(image), size(), scale);
 }
 
-void QtTextField::formatEmoji() {
-    if (isComposing_) return;
-    const auto formats = emojiFormats(edit_->displayText());
-    if (formats.isEmpty() && !hasEmojiFormats_) return;
-    hasEmojiFormats_ = !formats.isEmpty();
-    // A field takes formats only along with an input method's text, placed from the caret. With no
-    // text, they are those of what it shows, until its next such event.
-    QList<QInputMethodEvent::Attribute> attributes;
-    for (const QTextLayout::FormatRange& range : formats) {
-        attributes.append({QInputMethodEvent::TextFormat, range.start - edit_->cursorPosition(),
-                           range.length, range.format});
+void QtTextField::takeKey(const QKeyEvent& event) {
+    const auto step = std::ranges::find_if(
+        kKeySteps, [&](const KeyStep& known) { return event.matches(known.key); });
+    const bool copies = event.matches(QKeySequence::Copy);
+    const bool cuts = event.matches(QKeySequence::Cut);
+    const bool pastes = event.matches(QKeySequence::Paste);
+    const bool erasesBack = event.key() == Qt::Key_Backspace;
+    const bool submits = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const QString typed = typedBy(event);
+    const bool isKnown = step != std::end(kKeySteps) || isRedo(event) || copies || cuts || pastes ||
+                         erasesBack || submits || !typed.isEmpty();
+    if (!isKnown) return;
+
+    endComposition();
+    if (step != std::end(kKeySteps)) {
+        step->take(editor_);
+    } else if (isRedo(event)) {
+        editor_.redo();
+    } else if (copies) {
+        copy();
+    } else if (cuts) {
+        // A secure field keeps what it hides.
+        if (!isSecure_ && editor_.hasSelection()) {
+            copy();
+            // Which way makes no difference to a selection.
+            editor_.erase(NextCharacter);
+        }
+    } else if (pastes) {
+        editor_.paste(asOneLine(QGuiApplication::clipboard()->text()));
+    } else if (erasesBack) {
+        editor_.erase(PreviousCharacter);
+    } else if (!submits) {
+        editor_.type(typed);
     }
-    QInputMethodEvent event({}, attributes);
-    widget_.send(event);
+    update();
+    if (submits) report({.phase = InputEvent::Phase::Submitted});
+}
+
+void QtTextField::takeComposition(const QInputMethodEvent& event) {
+    // Whatever else the input method does, it gives its text in place of what is selected.
+    const bool gives = !event.commitString().isEmpty() || event.replacementLength() > 0 ||
+                       event.preeditString() != composition_.text;
+    if (gives) {
+        editor_.commit(event.commitString(), event.replacementStart(), event.replacementLength());
+    }
+    composition_ = {.text = event.preeditString(),
+                    .caret = static_cast<int>(event.preeditString().size())};
+    for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
+        if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format =
+                qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            if (format.isValid()) {
+                composition_.formats.append(
+                    {.start = attribute.start, .length = attribute.length, .format = format});
+            }
+        } else if (attribute.type == QInputMethodEvent::Cursor) {
+            composition_.caret =
+                std::clamp(attribute.start, 0, static_cast<int>(composition_.text.size()));
+            composition_.showsCaret = attribute.length > 0;
+        } else if (attribute.type == QInputMethodEvent::Selection) {
+            editor_.select(attribute.start, attribute.start + attribute.length);
+        }
+    }
+    update();
+}
+
+void QtTextField::answer(QInputMethodQueryEvent& query) const {
+    for (const Qt::InputMethodQuery asked : kAnswered) {
+        if (query.queries().testFlag(asked)) query.setValue(asked, answerTo(asked));
+    }
+    query.accept();
+}
+
+QVariant QtTextField::answerTo(Qt::InputMethodQuery query) const {
+    // The input method learns nothing of what a secure field hides.
+    const QString text = isSecure_ ? QString() : editor_.text();
+    const int caret = isSecure_ ? 0 : editor_.caret();
+    switch (query) {
+        case Qt::ImEnabled:
+            return true;
+        case Qt::ImHints:
+            return static_cast<int>(hints_);
+        case Qt::ImReadOnly:
+            return false;
+        case Qt::ImFont:
+            return font_;
+        case Qt::ImCursorRectangle:
+            return inWindow(barAt(caretX()));
+        case Qt::ImAnchorRectangle:
+            return inWindow(barAt(layout_.lineAt(0).cursorToX(shownPosition(editor_.anchor()))));
+        case Qt::ImInputItemClipRectangle:
+            return inWindow({0, 0, size().width, size().height});
+        case Qt::ImCursorPosition:
+        case Qt::ImAbsolutePosition:
+            return caret;
+        case Qt::ImAnchorPosition:
+            return isSecure_ ? 0 : editor_.anchor();
+        case Qt::ImSurroundingText:
+            return text;
+        case Qt::ImTextBeforeCursor:
+            return text.left(caret);
+        case Qt::ImTextAfterCursor:
+            return text.mid(caret);
+        case Qt::ImCurrentSelection:
+            return isSecure_ ? QString() : editor_.selectedText();
+        default:
+            return {};
+    }
+}
+
+void QtTextField::endComposition() {
+    if (composition_.text.isEmpty()) return;
+    // An input method that is asked gives what it composed with an event of its own.
+    QGuiApplication::inputMethod()->commit();
+    if (composition_.text.isEmpty()) return;
+    // Without one, what was shown stays.
+    editor_.commit(std::exchange(composition_, {}).text, 0, 0);
 }
 
 void QtTextField::follow(const Touch& touch) {
+    const double x = touch.at.x - stageBounds().x;
     if (touch.phase == TouchPhase::Began) {
         stage().touches().focus(*this);
         askForFocus_(*this);
-        widget_.sendMouse(
-            isSecondPress(touch) ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress,
-            touch.at);
+        endComposition();
+        if (isSecondPress(touch)) {
+            const QTextLine line = layout_.lineAt(0);
+            editor_.selectWordAt(
+                textPosition(line.xToCursor(x - textLeft(), QTextLine::CursorOnCharacter)));
+        } else {
+            editor_.placeCaret(positionAt(x), false);
+        }
         lastPress_ = {stage().clock().now(), touch.at};
         isPressed_ = true;
-    } else if (isPressed_) {
-        isPressed_ = !touch.isOver();
-        widget_.sendMouse(isPressed_ ? QEvent::MouseMove : QEvent::MouseButtonRelease, touch.at);
+    } else if (isPressed_ && !touch.isOver()) {
+        editor_.placeCaret(positionAt(x), true);
+    } else {
+        // Letting go leaves the caret and the selection where the last move put them.
+        isPressed_ = false;
+        return;
     }
+    update();
 }
 
 bool QtTextField::isSecondPress(const Touch& touch) const {
+    const Duration interval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     return lastPress_ && !Touch{.at = touch.at, .start = lastPress_->at}.hasStrayed() &&
-           stage().clock().now() - lastPress_->time < Duration(QApplication::doubleClickInterval());
+           stage().clock().now() - lastPress_->time < interval;
+}
+
+int QtTextField::positionAt(double x) const {
+    return textPosition(layout_.lineAt(0).xToCursor(x - textLeft()));
+}
+
+void QtTextField::copy() const {
+    if (isSecure_ || !editor_.hasSelection()) return;
+    QGuiApplication::clipboard()->setText(editor_.selectedText());
+}
+
+void QtTextField::update() {
+    layOut();
+    changed();
+    if (isFocused_) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    if (editor_.text() != textBeforeEdit_) reportEdit();
+}
+
+void QtTextField::layOut() {
+    pixels_.reset();
+    const QString& text = editor_.text();
+    characterStarts_ = isSecure_ ? characterStarts(text) : std::vector<int>();
+    QString shownText = isSecure_ ? hidden(text, font_) : shown(text);
+    const int caret = shownPosition(editor_.caret());
+    QList<QTextLayout::FormatRange> formats;
+    if (!composition_.text.isEmpty()) {
+        // The input method's formats mark out what it composes, and the emoji's would shift them.
+        shownText.insert(caret,
+                         isSecure_ ? hidden(composition_.text, font_) : shown(composition_.text));
+        for (const QTextLayout::FormatRange& range : std::as_const(composition_.formats)) {
+            if (!isSecure_) formats.append({range.start + caret, range.length, range.format});
+        }
+    }
+    showsPlaceholder_ = shownText.isEmpty();
+    const double room = std::max(size().width - 2 * (kSideMargin + kTextInset), 0.0);
+    if (showsPlaceholder_) {
+        shownText = QFontMetricsF(font_).elidedText(shown(placeholder_), Qt::ElideRight, room);
+    }
+    if (composition_.text.isEmpty() && !isSecure_) formats = emojiFormats(shownText);
+
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setUseDesignMetrics(true);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout_.setText(shownText);
+    layout_.setFont(font_);
+    layout_.setTextOption(option);
+    layout_.setFormats(formats);
+    layout_.beginLayout();
+    QTextLine line = layout_.createLine();
+    line.setLineWidth(kWidestLine);
+    line.setPosition({0, 0});
+    layout_.endLayout();
+
+    // As little as keeps the caret in view, and never so far that room is left after the end.
+    const double width = line.naturalTextWidth();
+    if (width <= room) {
+        scroll_ = 0;
+        return;
+    }
+    const double caretAt = caretX();
+    scroll_ = std::clamp(scroll_, caretAt - room, caretAt);
+    scroll_ = std::clamp(scroll_, 0.0, width - room);
 }
 
 void QtTextField::reportEdit() {
-    const QString oldText = std::exchange(textBeforeEdit_, edit_->text());
+    const QString oldText = std::exchange(textBeforeEdit_, editor_.text());
     std::u32string deleted = oldText.toStdU32String();
-    std::u32string added = edit_->text().toStdU32String();
+    std::u32string added = editor_.text().toStdU32String();
 
     // The change ends at the caret, which tells which of two equal characters is the new one.
-    auto afterCaret = edit_->text().mid(edit_->cursorPosition()).toUcs4().size();
+    auto afterCaret = editor_.text().mid(editor_.caret()).toUcs4().size();
     for (; afterCaret > 0 && deleted.ends_with(added.back()); --afterCaret) {
         deleted.pop_back();
         added.pop_back();
@@ -165,6 +509,60 @@ void QtTextField::reportEdit() {
             .startPosition = static_cast<int>(kept + 1),
             .numDeleted = static_cast<int>(std::ssize(deleted) - kept),
             .newCharacters = QString::fromStdU32String(added.substr(kept)).toStdString()});
+}
+
+int QtTextField::shownPosition(int position) const {
+    if (!isSecure_) return position;
+    return static_cast<int>(std::ranges::lower_bound(characterStarts_, position) -
+                            characterStarts_.begin());
+}
+
+int QtTextField::textPosition(int shownPosition) const {
+    if (showsPlaceholder_) return 0;
+    if (!isSecure_) return shownPosition;
+    const int last = static_cast<int>(characterStarts_.size()) - 1;
+    return characterStarts_[std::clamp(shownPosition, 0, last)];
+}
+
+double QtTextField::caretX() const {
+    int caret = shownPosition(editor_.caret());
+    if (!composition_.text.isEmpty()) {
+        caret += isSecure_ ? static_cast<int>(hidden(composition_.text, font_).size())
+                           : composition_.caret;
+    }
+    return layout_.lineAt(0).cursorToX(caret);
+}
+
+double QtTextField::textLeft() const {
+    // On whole pixels, so that the glyphs look the same wherever the text is scrolled to.
+    const double scale = stage().screen().scale;
+    return std::round((kSideMargin + kTextInset - scroll_) * scale) / scale;
+}
+
+double QtTextField::baseline() const {
+    // The font's own line, whatever faces stand in for it, is in the middle of the field, measured
+    // in whole units as the field always has been.
+    const QFontMetrics metrics(font_);
+    const double scale = stage().screen().scale;
+    const double middle = (size().height + metrics.ascent() - metrics.descent()) / 2;
+    return std::floor(middle * scale + 0.5) / scale;
+}
+
+Rect QtTextField::barAt(double x) const {
+    const QFontMetricsF metrics(font_);
+    const double height = metrics.ascent() + metrics.descent();
+    return Rect::around({textLeft() + x, baseline() - metrics.ascent() + height / 2},
+                        {kCaretWidth, height});
+}
+
+QRectF QtTextField::inWindow(const Rect& area) const {
+    // The window shows the stage at the screen's scale, in points of the window system, which
+    // each hold as many pixels as its ratio says.
+    const QWindow* window = QGuiApplication::focusWindow();
+    const double points = stage().screen().scale / (window ? window->devicePixelRatio() : 1);
+    const Rect bounds = stageBounds();
+    return {(bounds.x + area.x) * points, (bounds.y + area.y) * points, area.width * points,
+            area.height * points};
 }
 
 }  // namespace drawpulse

@@ -1,17 +1,27 @@
 #pragma once
 
+#include <QFont>
+#include <QTextLayout>
+#include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/clock.h"
-#include "platform/qt/offscreen_widget.h"
+#include "platform/qt/line_editor.h"
+#include "platform/qt/qt_picture.h"
 #include "platform/text_field.h"
 
-class QLineEdit;
+class QEvent;
+class QInputMethodEvent;
+class QInputMethodQueryEvent;
+class QKeyEvent;
 
 namespace drawpulse {
 
-/// A text field that is a QLineEdit, with its selection, clipboard and undo.
+/// A text field that lays out and paints its text itself, with its selection, clipboard, undo and
+/// the input method's composition.
 class QtTextField : public TextField {
 public:
     /// `askForFocus` is called when a touch begins on the field.
@@ -21,7 +31,7 @@ public:
     std::string text() const override;
 
     void setFocused(bool focused);
-    /// Takes an event of the keyboard or of the input method.
+    /// Takes an event of the keyboard or of the input method, or a question of the input method.
     void take(QEvent& event);
 
 private:
@@ -29,25 +39,77 @@ private:
         Duration time;
         Point at;
     };
+    /// What the input method has composed but not yet given, shown at the caret.
+    struct Composition {
+        QString text;
+        QList<QTextLayout::FormatRange> formats;
+        /// Within the composition.
+        int caret = 0;
+        bool showsCaret = true;
+    };
 
     void drawContent(Canvas& canvas) const override;
+    /// What the layout shows, with the selection; null when the field is too small or too large.
+    std::unique_ptr<QtPicture> paintText() const;
+
+    void takeKey(const QKeyEvent& event);
+    void takeComposition(const QInputMethodEvent& event);
+    void answer(QInputMethodQueryEvent& query) const;
+    QVariant answerTo(Qt::InputMethodQuery query) const;
+    /// Keeps what the input method has composed, when something else than the input method ends
+    /// the composition.
+    void endComposition();
+
     void follow(const Touch& touch);
     bool isSecondPress(const Touch& touch) const;
-    void reportEdit();
-    /// Draws the emoji of what the field shows in the colour face, as a laid-out text draws them,
-    /// unless the input method is composing in it.
-    void formatEmoji();
+    /// The position in the text nearest to `x`, in the field's coordinates.
+    int positionAt(double x) const;
 
-    QLineEdit* edit_;
-    OffscreenWidget widget_;
+    void copy() const;
+    /// After each change: lays the text out, scrolls it to keep the caret in view, and tells of an
+    /// edit when the text changed.
+    void update();
+    void layOut();
+    void reportEdit();
+
+    // Positions in what is shown, which in a secure field holds a dot for each character.
+    int shownPosition(int position) const;
+    int textPosition(int shownPosition) const;
+    /// Where the caret stands among the glyphs, from the start of the text.
+    double caretX() const;
+
+    // In the field's coordinates, from its top left corner.
+
+    /// Where the text starts, as far as it is scrolled.
+    double textLeft() const;
+    double baseline() const;
+    /// The bar of a caret at `x` from the start of the text.
+    Rect barAt(double x) const;
+    /// In the coordinates of the window, as the input method takes it.
+    QRectF inWindow(const Rect& area) const;
+
+    LineEditor editor_;
+    QFont font_;
+    QString placeholder_;
+    bool isSecure_;
+    Qt::InputMethodHints hints_;
     bool hasBackground_;
     std::function<void(QtTextField&)> askForFocus_;
     bool isFocused_ = false;
     bool isPressed_ = false;
     std::optional<Press> lastPress_;
     QString textBeforeEdit_;
-    bool isComposing_ = false;
-    bool hasEmojiFormats_ = false;
+    Composition composition_;
+
+    /// What is shown: the text, or the placeholder, with the composition at the caret.
+    QTextLayout layout_;
+    bool showsPlaceholder_ = false;
+    /// In a secure field, where each of the text's characters starts, and where the last ends.
+    std::vector<int> characterStarts_;
+    /// How far the text is scrolled to the left, so that the caret stays in view.
+    double scroll_ = 0;
+    /// Kept until something changes.
+    mutable std::unique_ptr<QtPicture> pixels_;
 };
 
 }  // namespace drawpulse
