@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 
 #include <gmock/gmock.h>
@@ -230,6 +232,91 @@ TEST_F(TextFieldTest, LeavesAnInputMethodItsCompositionBesideAnEmoji) {
     EXPECT_EQ(compose("き", ""), composing);
     phone.typeKeys("Return");
     EXPECT_GT(colouredIn(fieldAt(100)), 100);
+}
+
+TEST_F(TextFieldTest, UndoesAndRedoesByEitherKeyAndReportsEach) {
+    const char* const redoKeys[] = {"Ctrl+Shift+Z", "Ctrl+Y"};
+    for (int index = 0; index < std::ssize(redoKeys); ++index) {
+        SCOPED_TRACE(redoKeys[index]);
+        const double y = 100 + 50 * index;
+        TextField& field = addField(y, {.text = "Pick"});
+        phone.tap({290, y});
+        phone.type(" 3");
+        phone.typeKeys("Ctrl+Z");
+        EXPECT_EQ(field.text(), "Pick");
+        EXPECT_THAT(inputs.back(), FieldsAre(Editing, &field, "Pick", "Pick 3", 5, 2, ""));
+
+        phone.typeKeys(redoKeys[index]);
+        EXPECT_EQ(field.text(), "Pick 3");
+        EXPECT_THAT(inputs.back(), FieldsAre(Editing, &field, "Pick 3", "Pick", 5, 0, " 3"));
+    }
+}
+
+// The text moves as little as keeps the caret in view, and comes back whole to where it started.
+TEST_F(TextFieldTest, ScrollsSidewaysToKeepTheCaretInView) {
+    constexpr const char* kLong = "Pick 3, Pick 4, Cash 5, Powerball and Mega Millions";
+    TextField& field = addField(100, {.text = kLong});
+    addField(150, {.text = kLong});
+    phone.tap({150, 100});
+    phone.typeKeys("End");
+    const int atEnd = caretIn(fieldAt(100));
+    EXPECT_GT(atEnd, 280);
+    phone.type("!");
+    EXPECT_NEAR(caretIn(fieldAt(100)), atEnd, 1);
+    phone.typeKeys("Left");
+    EXPECT_LT(caretIn(fieldAt(100)), atEnd - 2);
+    phone.typeKeys("Home");
+    EXPECT_LT(caretIn(fieldAt(100)), 10);
+
+    phone.typeKeys("Return");
+    ASSERT_EQ(field.text(), std::string(kLong) + "!");
+    EXPECT_TRUE(fieldAt(100) == fieldAt(150));
+}
+
+TEST_F(TextFieldTest, AnswersTheInputMethod) {
+    addField(100, {.text = "one two", .inputType = TextField::InputType::Email});
+    addField(150, {.text = "secret", .isSecure = true});
+    const auto asked = [&](Qt::InputMethodQuery query) {
+        QInputMethodQueryEvent event(query);
+        dynamic_cast<QtNativeViews&>(phone.platform().views).takeComposition(event);
+        return event.value(query);
+    };
+    phone.tap({290, 100});
+    phone.typeKeys("Left, Shift+Left");
+    EXPECT_TRUE(asked(Qt::ImEnabled).toBool());
+    EXPECT_EQ(asked(Qt::ImHints).toInt(), Qt::ImhEmailCharactersOnly);
+    EXPECT_EQ(asked(Qt::ImSurroundingText).toString(), "one two");
+    EXPECT_EQ(asked(Qt::ImCursorPosition).toInt(), 5);
+    EXPECT_EQ(asked(Qt::ImAnchorPosition).toInt(), 6);
+    EXPECT_EQ(asked(Qt::ImCurrentSelection).toString(), "w");
+
+    phone.typeKeys("Left");
+    const QRectF caret = asked(Qt::ImCursorRectangle).toRectF();
+    EXPECT_NEAR(caret.center().x(), caretIn(fieldAt(100)) + 0.5, 1.5);
+    EXPECT_NEAR(caret.center().y(), 100, 1);
+
+    // A secure field's text is for no one.
+    phone.tap({290, 150});
+    phone.typeKeys("Ctrl+A");
+    EXPECT_TRUE(asked(Qt::ImHints).toInt() & Qt::ImhHiddenText);
+    EXPECT_EQ(asked(Qt::ImSurroundingText).toString(), "");
+    EXPECT_EQ(asked(Qt::ImCurrentSelection).toString(), "");
+}
+
+// A secure field shows what a person sees as one character as one dot, and lets nothing go.
+TEST_F(TextFieldTest, GivesNothingOfASecureFieldAwayAndPastesLinesAsOne) {
+    TextField& secure = addField(100, {.text = "👨‍👩‍👧é", .isSecure = true});
+    addField(150, {.text = "ab", .isSecure = true});
+    TextField& plain = addField(200);
+    EXPECT_TRUE(fieldAt(100) == fieldAt(150));
+
+    QGuiApplication::clipboard()->setText("1 2\n3\r\n4");
+    phone.tap({100, 100});
+    phone.typeKeys("Ctrl+A, Ctrl+X");
+    EXPECT_EQ(secure.text(), "👨‍👩‍👧é");
+    phone.tap({100, 200});
+    phone.typeKeys("Ctrl+V");
+    EXPECT_EQ(plain.text(), "1 2 3 4");
 }
 
 }  // namespace
