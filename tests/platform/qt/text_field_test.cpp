@@ -12,8 +12,10 @@
 
 namespace drawpulse {
 namespace {
+using namespace Qt::StringLiterals;
 
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
@@ -317,6 +319,32 @@ TEST_F(TextFieldTest, GivesNothingOfASecureFieldAwayAndPastesLinesAsOne) {
     phone.tap({100, 200});
     phone.typeKeys("Ctrl+V");
     EXPECT_EQ(plain.text(), "1 2 3 4");
+}
+
+// Whatever ends a composition but the input method itself, the field keeps what it showed.
+TEST_F(TextFieldTest, KeepsWhatTheInputMethodComposedWhenSomethingElseEndsIt) {
+    const std::function<void()> endings[]{
+        [&] {
+            phone.tap({10, 100});
+        },
+        [&] {
+            phone.platform().views.dismissKeyboard();
+            phone.frame();
+        },
+        [&] { phone.typeKeys("Home"); },
+    };
+    for (const auto& end : endings) {
+        inputs.clear();
+        TextField& field = addField(100, {.text = "Pick "});
+        phone.tap({290, 100});
+        QInputMethodEvent event(u"3"_s, {});
+        dynamic_cast<QtNativeViews&>(phone.platform().views).takeComposition(event);
+        EXPECT_EQ(field.text(), "Pick ");
+        end();
+        EXPECT_EQ(field.text(), "Pick 3");
+        EXPECT_THAT(inputs, Contains(FieldsAre(Editing, &field, "Pick 3", "Pick ", 6, 0, "3")));
+        field.remove();
+    }
 }
 
 }  // namespace
