@@ -452,7 +452,8 @@ void QtTextField::layOut() {
     const int caret = shownPosition(editor_.caret());
     QList<QTextLayout::FormatRange> formats;
     if (!composition_.text.isEmpty()) {
-        // The input method's formats mark out what it composes, and the emoji's would shift them.
+        // The input method's formats alone, so that what it composes keeps one look as it grows
+        // rather than turning into a picture part of the way. The emoji have theirs once it ends.
         shownText.insert(caret,
                          isSecure_ ? hidden(composition_.text, font_) : shown(composition_.text));
         for (const QTextLayout::FormatRange& range : std::as_const(composition_.formats)) {
@@ -540,8 +541,8 @@ double QtTextField::textLeft() const {
 }
 
 double QtTextField::baseline() const {
-    // The font's own line, whatever faces stand in for it, is in the middle of the field, measured
-    // in whole units as the field always has been.
+    // The font's own line, whatever faces stand in for it, is in the middle of the field. It is
+    // measured in whole units, as Qt's own fields measure it, so that the text stands where it did.
     const QFontMetrics metrics(font_);
     const double scale = stage().screen().scale;
     const double middle = (size().height + metrics.ascent() - metrics.descent()) / 2;
