@@ -1,13 +1,12 @@
 #include "platform/qt/application.h"
 
-#include <QApplication>
-#include <QStyleFactory>
+#include <QGuiApplication>
 
 #include <malloc.h>
 
 namespace drawpulse {
 
-std::unique_ptr<QApplication> makeApplication(bool isHeadless) {
+std::unique_ptr<QGuiApplication> makeApplication(bool isHeadless) {
     // The web engine, loaded late, crashes without shared contexts. With OpenGL kept out of use
     // (`setUpEnvironment`) they cost nothing at the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -31,9 +30,7 @@ std::unique_ptr<QApplication> makeApplication(bool isHeadless) {
     arguments[3] = nullptr;
     static int argumentCount = 0;
     argumentCount = isHeadless ? 3 : 1;
-    // The text fields look alike on every desktop, and Qt looks through no style plugins for them.
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    return std::make_unique<QApplication>(argumentCount, arguments);
+    return std::make_unique<QGuiApplication>(argumentCount, arguments);
 }
 
 }  // namespace drawpulse

@@ -1,6 +1,6 @@
 #include "platform/qt/headless.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include "platform/qt/application.h"

@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 
-class QApplication;
+class QGuiApplication;
 
 namespace drawpulse {
 
@@ -18,7 +18,7 @@ public:
     static void processEvents(Duration atMost);
 
 private:
-    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<QGuiApplication> application_;
 };
 
 }  // namespace drawpulse

@@ -1,8 +1,8 @@
 #include "platform/qt/host.h"
 
-#include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<QApplication> connectToDisplay() {
+std::unique_ptr<QGuiApplication> connectToDisplay() {
     // Left alone, Qt advises at length to reinstall the program, and aborts.
     const QtMessageHandler usual =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
@@ -99,7 +99,7 @@ struct Host::Parts {
 
     /// Before any thread starts.
     FolderPaths folders;
-    std::unique_ptr<QApplication> application = connectToDisplay();
+    std::unique_ptr<QGuiApplication> application = connectToDisplay();
     /// Qt's accessibility connects to the session bus as the event loop starts, and the first frame
     /// waits for it. Connected meanwhile, where the bus may even have to be started first, the bus
     /// is ready by then; a bus that is missing is not looked for twice.
@@ -142,7 +142,7 @@ Platform& Host::platform() {
 
 int Host::run() {
     parts_->window.start();
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }
 
 }  // namespace drawpulse
