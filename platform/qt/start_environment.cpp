@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include <unistd.h>
@@ -107,6 +108,21 @@ UserFolders userFolders(const QProcessEnvironment& environment) {
             .config = folder("XDG_CONFIG_HOME", "/.config")};
 }
 
+/// Tells whether `path` holds `content`, which it is given where it holds anything else. A file
+/// that is already as it should be is left alone: emptied and written again, it would be written
+/// through to the disk at once.
+bool holdsOrWrite(const fs::path& path, const std::string& content) {
+    std::ifstream existing(path, std::ios::binary);
+    if (existing) {
+        const std::string held{std::istreambuf_iterator<char>(existing), {}};
+        if (held == content) return true;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << content;
+    file.close();
+    return static_cast<bool>(file);
+}
+
 /// The engine's settings folder, in which its downloads folder is its own, and in which the
 /// system's font set-up still finds the user's own faces and settings for fonts. Tells whether
 /// it could be written.
@@ -114,19 +130,20 @@ bool writeEngineSettings(const fs::path& folder, const UserFolders& user,
                          const fs::path& engineFolder) {
     std::error_code error;
     fs::create_directories(folder / "fontconfig", error);
-    std::ofstream userDirs(folder / "user-dirs.dirs");
-    userDirs << "XDG_DOWNLOAD_DIR=\"" << escapedForQuotes(engineFolder.string()) << "\"\n";
-    std::ofstream fonts(folder / "fontconfig" / "fonts.conf");
-    fonts << "<?xml version=\"1.0\"?>\n<fontconfig>\n"
-          << "  <dir>" << escapedForXml(user.data + "/fonts") << "</dir>\n"
-          << "  <include ignore_missing=\"yes\">"
-          << escapedForXml(user.config + "/fontconfig/conf.d") << "</include>\n"
-          << "  <include ignore_missing=\"yes\">"
-          << escapedForXml(user.config + "/fontconfig/fonts.conf") << "</include>\n"
-          << "</fontconfig>\n";
-    userDirs.close();
-    fonts.close();
-    return !error && userDirs && fonts;
+    const std::string userDirs =
+        "XDG_DOWNLOAD_DIR=\"" + escapedForQuotes(engineFolder.string()) + "\"\n";
+    const std::string fonts =
+        "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+        "  <dir>" +
+        escapedForXml(user.data + "/fonts") +
+        "</dir>\n"
+        "  <include ignore_missing=\"yes\">" +
+        escapedForXml(user.config + "/fontconfig/conf.d") +
+        "</include>\n"
+        "  <include ignore_missing=\"yes\">" +
+        escapedForXml(user.config + "/fontconfig/fonts.conf") + "</include>\n</fontconfig>\n";
+    return !error && holdsOrWrite(folder / "user-dirs.dirs", userDirs) &&
+           holdsOrWrite(folder / "fontconfig" / "fonts.conf", fonts);
 }
 
 void put(const char* name, const std::string& value) {
