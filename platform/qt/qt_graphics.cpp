@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/qt/qt_canvas.h"
@@ -93,7 +94,18 @@ public:
         if (!isKeepable(pixels)) return nullptr;
         QImage image(pixels, formatFor(opaque));
         if (image.isNull()) return nullptr;
-        image.fill(opaque ? Qt::white : Qt::transparent);
+        if (opaque) {
+            // What covers it all covers every pixel whole but those of the last row and column,
+            // which it may cover only in part.
+            const QRgb white = qRgb(255, 255, 255);
+            auto* lastRow = reinterpret_cast<QRgb*>(image.scanLine(image.height() - 1));
+            std::fill(lastRow, lastRow + image.width(), white);
+            for (int y = 0; y < image.height(); ++y) {
+                reinterpret_cast<QRgb*>(image.scanLine(y))[image.width() - 1] = white;
+            }
+        } else {
+            image.fill(Qt::transparent);
+        }
         {
             QtCanvas canvas(image, size, scale_);
             paint(canvas);
