@@ -122,15 +122,17 @@ Host::Host(const HostOptions& options) {
         throw std::runtime_error("cannot make the folder " + error.path1().string() + ": " +
                                  error.code().message());
     }
-    parts_->window.setTitle(QString::fromStdString(options.title));
-    // Neither the icon nor the network is needed for the first frame.
-    parts_->window.afterFirstFrame([&window = parts_->window, load = parts_->network.load] {
-        // Told what the file is, so that Qt loads none of its image plugins to find out.
-        QImageReader icon(QDir(resourceFolder()).filePath("images/appIcon.png"), "png");
-        icon.setAutoDetectImageFormat(false);
-        window.setIcon(QPixmap::fromImage(icon.read()));
-        load();
-    });
+    // Neither the title, the icon nor the network is needed for the first frame. Setting the first
+    // title readies the window system's conversion of text for the whole process.
+    parts_->window.afterFirstFrame(
+        [&window = parts_->window, title = options.title, load = parts_->network.load] {
+            window.setTitle(QString::fromStdString(title));
+            // Told what the file is, so that Qt loads none of its image plugins to find out.
+            QImageReader icon(QDir(resourceFolder()).filePath("images/appIcon.png"), "png");
+            icon.setAutoDetectImageFormat(false);
+            window.setIcon(QPixmap::fromImage(icon.read()));
+            load();
+        });
     parts_->window.open();
 }
 
