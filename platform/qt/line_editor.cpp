@@ -100,19 +100,11 @@ void LineEditor::commit(const QString& committed, int replacedFrom, int replaced
 }
 
 bool LineEditor::undo() {
-    if (undoable_.empty()) return false;
-    redoable_.push_back({text_, caret_, anchor_});
-    restore(undoable_.back());
-    undoable_.pop_back();
-    return true;
+    return stepBack(undoable_, redoable_);
 }
 
 bool LineEditor::redo() {
-    if (redoable_.empty()) return false;
-    undoable_.push_back({text_, caret_, anchor_});
-    restore(redoable_.back());
-    redoable_.pop_back();
-    return true;
+    return stepBack(redoable_, undoable_);
 }
 
 int LineEditor::target(Move move) const {
@@ -169,11 +161,16 @@ void LineEditor::replaceWith(int from, int to, const QString& replacement) {
     caret_ = anchor_ = from + static_cast<int>(replacement.size());
 }
 
-void LineEditor::restore(const State& state) {
-    text_ = state.text;
+bool LineEditor::stepBack(std::vector<State>& from, std::vector<State>& to) {
+    if (from.empty()) return false;
+    to.push_back({text_, caret_, anchor_});
+    State& state = from.back();
+    text_ = std::move(state.text);
     caret_ = state.caret;
     anchor_ = state.anchor;
     run_ = Run::None;
+    from.pop_back();
+    return true;
 }
 
 }  // namespace drawpulse

@@ -71,7 +71,9 @@ private:
     void begin(Run run, bool startsStep);
     /// Replaces `from` to `to` and puts the caret after what came.
     void replaceWith(int from, int to, const QString& replacement);
-    void restore(const State& state);
+    /// Takes the latest state of `from` back, and keeps the present one in `to`. Tells whether
+    /// `from` had one.
+    bool stepBack(std::vector<State>& from, std::vector<State>& to);
 
     QString text_;
     bool isHidden_;

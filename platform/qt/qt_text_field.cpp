@@ -62,15 +62,6 @@ bool isLineBreak(QChar character) {
            character.category() == QChar::Separator_Paragraph;
 }
 
-/// What is pasted into one line: each line break becomes a space.
-QString asOneLine(QString text) {
-    text.replace(u"\r\n"_s, u" "_s);
-    for (QChar& character : text) {
-        if (isLineBreak(character)) character = u' ';
-    }
-    return text;
-}
-
 /// Where each character of `text` starts, and where the last ends.
 std::vector<int> characterStarts(const QString& text) {
     std::vector<int> starts;
@@ -94,6 +85,11 @@ QString shown(QString text) {
         if (isLineBreak(character)) character = u' ';
     }
     return text;
+}
+
+/// What is pasted into one line: each line break becomes a space.
+QString asOneLine(QString text) {
+    return shown(text.replace(u"\r\n"_s, u" "_s));
 }
 
 template <LineEditor::Move kMove, bool kSelects>
@@ -286,15 +282,16 @@ void QtTextField::takeKey(const QKeyEvent& event) {
     const bool pastes = event.matches(QKeySequence::Paste);
     const bool erasesBack = event.key() == Qt::Key_Backspace;
     const bool submits = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const bool redoes = isRedo(event);
     const QString typed = typedBy(event);
-    const bool isKnown = step != std::end(kKeySteps) || isRedo(event) || copies || cuts || pastes ||
+    const bool isKnown = step != std::end(kKeySteps) || redoes || copies || cuts || pastes ||
                          erasesBack || submits || !typed.isEmpty();
     if (!isKnown) return;
 
     endComposition();
     if (step != std::end(kKeySteps)) {
         step->take(editor_);
-    } else if (isRedo(event)) {
+    } else if (redoes) {
         editor_.redo();
     } else if (copies) {
         copy();
