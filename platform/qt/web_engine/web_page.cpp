@@ -298,7 +298,7 @@ public:
         const QList<QWebEngineScript> ours{withoutWebRtc(), arrival()};
         if (!scripts ||
             !QMetaObject::invokeMethod(scripts, "insert", Q_ARG(QList<QWebEngineScript>, ours))) {
-            qWarning("The page's scripts cannot be set; it shows nothing.");
+            qWarning("The page's scripts cannot be set.");
             return;
         }
 
@@ -344,7 +344,7 @@ public:
     }
 
     const QImage& pixels() override {
-        if (!std::exchange(isStale_, false) || !view_) return pixels_;
+        if (!std::exchange(isStale_, false)) return pixels_;
         // What the drawing itself changes, it has drawn.
         isDrawing_ = true;
         pixels_.fill(Qt::white);
@@ -357,6 +357,8 @@ public:
         return pixels_;
     }
 
+    /// Whether the view could be made, with the scripts that keep its pages in check.
+    bool isMade() const { return view_ != nullptr; }
     double zoom() const override { return zoom_; }
     void send(QEvent& event) override { QCoreApplication::sendEvent(&window_, &event); }
     void noteTap() override { guide_.noteTap(); }
@@ -387,7 +389,8 @@ private:
 WebPage* drawpulseMakeWebPage(const WebPageOptions& options) {
     static const bool isPrepared = (prepareEngine(), true);
     static_cast<void>(isPrepared);
-    return new OffscreenPage(options);
+    auto page = std::make_unique<OffscreenPage>(options);
+    return page->isMade() ? page.release() : nullptr;
 }
 
 }  // namespace drawpulse

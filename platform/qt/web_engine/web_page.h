@@ -54,8 +54,9 @@ public:
     virtual void noteTap() = 0;
 };
 
-/// A new page that loads its address. The caller owns it, and has had the process take the
-/// system's font set-up and, as it started, set the engine's variables (`setUpEnvironment`).
+/// A new page that loads its address; null where its view cannot be made. The caller owns it,
+/// and has had the process take the system's font set-up and, as it started, set the engine's
+/// variables (`setUpEnvironment`).
 extern "C" WebPage* drawpulseMakeWebPage(const WebPageOptions& options);
 
 }  // namespace drawpulse
