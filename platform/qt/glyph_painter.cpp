@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/qt/qt_picture.h"
+
 namespace drawpulse {
 namespace {
 
@@ -86,7 +88,7 @@ void GlyphPainter::stamp(QPainter& painter, const QGlyphRun& run) {
     painter.setOpacity(color.alphaF());
     for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph) {
         const QImage image = imageOf({{run.rawFont(), indexes[glyph]}, color.rgb()});
-        painter.drawImage(placement.map(places[glyph]).toPoint() + image.offset(), image);
+        drawAsIs(painter, placement.map(places[glyph]).toPoint() + image.offset(), image);
     }
     painter.restore();
 }

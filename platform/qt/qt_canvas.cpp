@@ -141,7 +141,7 @@ void QtCanvas::drawPicture(const Picture& picture, const Rect& source, const Rec
     const QImage image = pixels.scaled(part, isKeepable(size) ? size : part.size());
     painter_.setOpacity(opacity_);
     if (isUpright() && image.size() == size) {
-        painter_.drawImage(pixelsOf(target).topLeft(), image);
+        drawAsIs(painter_, pixelsOf(target).topLeft(), image);
     } else {
         painter_.setTransform(turnedAbout(target.topLeft(), toPixels_));
         painter_.drawImage(QRectF(0, 0, target.width * zoom_, target.height * zoom_), image);

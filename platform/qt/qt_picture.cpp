@@ -24,6 +24,15 @@ QImage::Format formatFor(bool opaque) {
     return opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
 }
 
+void drawAsIs(QPainter& painter, QPoint at, const QImage& image) {
+    // Asked to smooth, Qt blends even an image that it need not scale span by span, and hands
+    // large ones out to threads; with nothing to smooth, the pixels are the same.
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(at, image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
 QtPicture::QtPicture(QImage image, Size size, double density)
     : image_(std::move(image)), size_(size), density_(density) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -13,6 +14,9 @@ QSize pixelsToHold(Size size, double scale);
 bool isKeepable(QSize pixels);
 /// The format that Qt paints fastest, on and from.
 QImage::Format formatFor(bool opaque);
+/// Draws `image` pixel for pixel with its top left corner at `at`, where the painter's transform
+/// moves it by whole pixels at most.
+void drawAsIs(QPainter& painter, QPoint at, const QImage& image);
 
 /// A picture in a QImage. It remembers the sizes that it was last scaled to.
 class QtPicture : public Picture {

@@ -63,6 +63,32 @@ TEST(QtGraphics, DrawsTheImageVariantThatSuitsTheScale) {
     }
 }
 
+TEST(QtGraphics, DrawsAnImageAsItIsAndStillSmoothsWhatComesAfter) {
+    QImage image(40, 120, formatFor(false));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = (x * 7 + y * 3) % 256;
+            image.setPixel(x, y, qPremultiply(qRgba(200, 40 + x, y, alpha)));
+        }
+    }
+    const auto drawn = [&](bool smooth) {
+        QImage frame(60, 140, formatFor(true));
+        frame.fill(0xff336699);
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        painter.translate(3, 4);
+        drawAsIs(painter, {5, 6}, image);
+        EXPECT_EQ(painter.testRenderHint(QPainter::SmoothPixmapTransform), smooth);
+        painter.end();
+        return frame;
+    };
+    const QImage frame = drawn(true);
+    EXPECT_EQ(frame, drawn(false));
+    // Both moves count, and an opaque pixel shows as it is: (36, 1) has an alpha of 255.
+    EXPECT_EQ(frame.pixel(8 + 36, 10 + 1), qRgb(200, 76, 1));
+    EXPECT_EQ(frame.pixel(7, 10), 0xff336699);
+}
+
 TEST(QtGraphics, FindsNoImageWhereThereIsNoneOrOutsideTheFolder) {
     const auto graphics = graphicsAt(2);
     for (const std::string name :
