@@ -8,8 +8,6 @@
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include "platform/qt/emoji_spans.h"
 #include "platform/qt/match_face.h"
@@ -70,29 +68,37 @@ QStringList& addedFontFiles() {
     return files;
 }
 
-/// Read by FreeType itself: a raw font of Qt's would take as long again as Qt's adding the file.
-QString styleNameOf(const std::filesystem::path& file) {
-    static FT_Library library = [] {
-        FT_Library made = nullptr;
-        // Kept to the end of the process.
-        return FT_Init_FreeType(&made) == 0 ? made : nullptr;
-    }();
-    FT_Face face = nullptr;
-    if (!library || FT_New_Face(library, file.c_str(), 0, &face) != 0) return {};
-    QString name = QString::fromUtf8(face->style_name ? face->style_name : "");
-    FT_Done_Face(face);
-    return name;
+/// A font's family and style as the process's font set-up, and so Qt, knows them, if it holds
+/// the font's file.
+std::optional<QFont> fontInSetUp(const QString& path) {
+    const FcFontSet* fonts = FcConfigGetFonts(FcConfigGetCurrent(), FcSetApplication);
+    const QByteArray file = QFile::encodeName(path);
+    for (int index = fonts ? fonts->nfont - 1 : -1; index >= 0; --index) {
+        FcChar8* found = nullptr;
+        FcChar8* family = nullptr;
+        FcChar8* style = nullptr;
+        FcPattern* font = fonts->fonts[index];
+        if (FcPatternGetString(font, FC_FILE, 0, &found) != FcResultMatch ||
+            file != reinterpret_cast<const char*>(found) ||
+            FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch) {
+            continue;
+        }
+        QFont made(QString::fromUtf8(reinterpret_cast<const char*>(family)));
+        // The faces of one family are told apart by their style's name.
+        if (FcPatternGetString(font, FC_STYLE, 0, &style) == FcResultMatch) {
+            made.setStyleName(QString::fromUtf8(reinterpret_cast<const char*>(style)));
+        }
+        return made;
+    }
+    return std::nullopt;
 }
 
+/// A font that an earlier typesetter of the process added is in the set-up already.
 std::optional<QFont> loadFont(const std::filesystem::path& file) {
     const QString path = QFile(file).fileName();
-    const QStringList families =
-        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
-    if (families.isEmpty()) return std::nullopt;
-    if (!addedFontFiles().contains(path)) addedFontFiles().append(path);
-    // The faces of one family are told apart by their style's name.
-    QFont font(families.first());
-    font.setStyleName(styleNameOf(file));
+    std::optional<QFont> font = fontInSetUp(path);
+    if (!font && QFontDatabase::addApplicationFont(path) >= 0) font = fontInSetUp(path);
+    if (font && !addedFontFiles().contains(path)) addedFontFiles().append(path);
     return font;
 }
 
