@@ -72,11 +72,15 @@ std::vector<int> characterStarts(const QString& text) {
     return starts;
 }
 
-/// A dot for each character of `text`.
-QString hidden(const QString& text, const QFont& font) {
+int characterCount(const QString& text) {
+    return static_cast<int>(characterStarts(text).size()) - 1;
+}
+
+/// `count` dots, one for each character that a secure field hides.
+QString hidden(int count, const QFont& font) {
     constexpr char16_t kDot = u'\u25CF';
     const QChar dot = QFontMetricsF(font).inFont(kDot) ? kDot : u'*';
-    return QString(static_cast<qsizetype>(characterStarts(text).size()) - 1, dot);
+    return QString(count, dot);
 }
 
 /// Line breaks and other controls are shown as spaces, one for one, so that positions agree.
@@ -445,14 +449,15 @@ void QtTextField::layOut() {
     pixels_.reset();
     const QString& text = editor_.text();
     characterStarts_ = isSecure_ ? characterStarts(text) : std::vector<int>();
-    QString shownText = isSecure_ ? hidden(text, font_) : shown(text);
+    QString shownText =
+        isSecure_ ? hidden(static_cast<int>(characterStarts_.size()) - 1, font_) : shown(text);
     const int caret = shownPosition(editor_.caret());
     QList<QTextLayout::FormatRange> formats;
     if (!composition_.text.isEmpty()) {
         // The input method's formats alone, so that what it composes keeps one look as it grows
         // rather than turning into a picture part of the way. The emoji have theirs once it ends.
-        shownText.insert(caret,
-                         isSecure_ ? hidden(composition_.text, font_) : shown(composition_.text));
+        shownText.insert(caret, isSecure_ ? hidden(characterCount(composition_.text), font_)
+                                          : shown(composition_.text));
         for (const QTextLayout::FormatRange& range : std::as_const(composition_.formats)) {
             if (!isSecure_) formats.append({range.start + caret, range.length, range.format});
         }
@@ -525,8 +530,7 @@ int QtTextField::textPosition(int shownPosition) const {
 double QtTextField::caretX() const {
     int caret = shownPosition(editor_.caret());
     if (!composition_.text.isEmpty()) {
-        caret += isSecure_ ? static_cast<int>(hidden(composition_.text, font_).size())
-                           : composition_.caret;
+        caret += isSecure_ ? characterCount(composition_.text) : composition_.caret;
     }
     return layout_.lineAt(0).cursorToX(caret);
 }
