@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/loopback_port.h"
+#include "platform/qt/xml_text.h"
 #include "platform/url.h"
 
 namespace drawpulse {
@@ -56,30 +57,6 @@ std::optional<std::string> engineSwitches(const std::string& service) {
            // No screen needs it, and pages lose it; should one reach it all the same, it has no
            // UDP, no STUN and none of the machine's own addresses.
            " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
-}
-
-/// Text for a file of XML.
-std::string escapedForXml(const std::string& text) {
-    std::string escaped;
-    for (const char each : text) {
-        switch (each) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += each;
-        }
-    }
-    return escaped;
 }
 
 /// Text inside the double quotes of a shell-like line.

@@ -10,6 +10,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "platform/qt/emoji_spans.h"
+#include "platform/qt/font_index.h"
 #include "platform/qt/match_face.h"
 #include "platform/qt/resource_folder.h"
 
@@ -123,30 +124,38 @@ StandIns& processStandIns() {
 }
 
 /// Has Qt read its font database afresh from `config`, with the fallback faces in it. Qt does so
-/// only once the fonts that it was given are removed, and it removes the fallback faces with them;
-/// they are all added again.
+/// only once fonts that it was given are removed, and it removes the fallback faces and the faces
+/// of the index with them; those in use are all added again.
 void reloadFaces(FcConfig* config) {
-    QFontDatabase::removeAllApplicationFonts();
+    // Where every face came from the index, Qt was given none, and one is given to be removed.
+    if (!QFontDatabase::removeAllApplicationFonts() && !addedFontFiles().isEmpty()) {
+        QFontDatabase::addApplicationFont(addedFontFiles().front());
+        QFontDatabase::removeAllApplicationFonts();
+    }
     addFallbackFaces(config);
     for (const QString& file : std::as_const(addedFontFiles())) {
         QFontDatabase::addApplicationFont(file);
     }
 }
 
-/// Gives Qt a font set-up of no faces; Qt adds the app's fonts as they are first used. Reading the
-/// fallback faces of `folder` takes as long as all the rest that the start does with fonts, and
-/// reading the system's set-up, with its index of every font of the system, far longer: the
-/// process takes each only for the first text that the faces it has cannot draw. The set-up is the
-/// process's, so it is made once, before Qt first asks for it.
-void useOwnFacesAlone(const std::filesystem::path& folder) {
-    static const bool made = [&folder] {
+/// Gives Qt a font set-up of the app's fonts alone, taken from their index where the resource
+/// folder has one that counts; otherwise Qt adds each as it is first used. Reading the fallback
+/// faces takes as long as all the rest that the start does with fonts, and reading the system's
+/// set-up, with its index of every font of the system, far longer: the process takes each only for
+/// the first text that the faces it has cannot draw. The set-up is the process's, so it is made
+/// once, before Qt first asks for it.
+void useOwnFacesAlone(const std::filesystem::path& resources) {
+    static const bool made = [&resources] {
         std::error_code error;
-        for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        for (const auto& file :
+             std::filesystem::directory_iterator(resources / "fallback-fonts", error)) {
             fallbackFaceFiles().push_back(file.path().string());
         }
         FcConfig* config = FcConfigCreate();
         // Kept to the end of the process.
-        return config && FcConfigSetCurrent(config) == FcTrue;
+        if (!config || FcConfigSetCurrent(config) != FcTrue) return false;
+        takeFontIndex(config, resources / "fonts", resources / "font-index");
+        return true;
     }();
     static_cast<void>(made);
 }
@@ -344,7 +353,7 @@ ShapedText Shaper::shapeAfresh(const ShapingKey& key, const QString& text,
 
 Typesetter::Typesetter(std::filesystem::path resources)
     : resources_(std::move(resources)), glyphs_(std::make_shared<GlyphPainter>()) {
-    useOwnFacesAlone(resources_ / "fonts" / "fallback");
+    useOwnFacesAlone(resources_);
 }
 
 void Typesetter::addEveryFont() {

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_graphics.h"
 
 #include <QBuffer>
+#include <QFontInfo>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -10,6 +11,7 @@
 
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/typesetter.h"
+#include "tests/support/face_files.h"
 #include "tests/support/leak_check.h"
 #include "tests/support/pixels.h"
 #include "tests/support/temporary_folder.h"
@@ -274,6 +276,47 @@ TEST(QtGraphics, ReadsTheSystemsFontsOnlyForATextThatTheFallbackFacesCannotDraw)
         return withFallbackFacesAlone && systemFaces() > 0;
     };
     EXPECT_EXIT(leave(takesEachInTurn()), testing::ExitedWithCode(0), "");
+}
+
+/// The family of the face that a font names, where Qt draws that face and none stands in for it.
+QString drawnFamily(Graphics& graphics, const char* font) {
+    const auto layout = graphics.layOut("No", {.font = font, .size = 30});
+    const QFont& face = dynamic_cast<const QtTextLayout&>(*layout).font();
+    const QFontInfo drawn(face);
+    const bool isOwn = drawn.family() == face.family() && drawn.styleName() == face.styleName();
+    return isOwn ? face.family() : QString();
+}
+
+/// Whether the two fonts are drawn in faces of their own.
+bool drawsBothFaces(Graphics& graphics) {
+    const QString headline = drawnFamily(graphics, "fonts/BebasNeueBold.ttf");
+    const QString system = drawnFamily(graphics, kSystemFont);
+    return !headline.isEmpty() && !system.isEmpty() && headline != system;
+}
+
+TEST(QtGraphics, TakesItsFontsFromTheirIndexOrReadsEachAsItIsFirstUsed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto given = [] { return std::ssize(faceFiles(FcConfigGetCurrent())); };
+    const auto takesEveryFaceAtOnce = [&] {
+        const auto graphics = graphicsAt(1);
+        const auto files = std::filesystem::directory_iterator(DRAWPULSE_RESOURCES "/fonts");
+        const bool allAtOnce = given() == std::distance(begin(files), end(files));
+        return allAtOnce && drawsBothFaces(*graphics);
+    };
+    EXPECT_EXIT(leave(takesEveryFaceAtOnce()), testing::ExitedWithCode(0), "");
+
+    const auto readsEachWhereThereIsNoIndex = [&] {
+        const TemporaryFolder resources;
+        std::filesystem::create_directory(resources.path() / "fonts");
+        for (const char* font : {"fonts/BebasNeueBold.ttf", kSystemFont}) {
+            std::filesystem::copy_file(std::filesystem::path(DRAWPULSE_RESOURCES) / font,
+                                       resources.path() / font);
+        }
+        const auto graphics = makeQtGraphics(resources.path(), 1);
+        const bool noneAtFirst = given() == 0;
+        return noneAtFirst && drawsBothFaces(*graphics) && given() == 2;
+    };
+    EXPECT_EXIT(leave(readsEachWhereThereIsNoIndex()), testing::ExitedWithCode(0), "");
 }
 
 // A system without a font of its own.

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 
 #include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 
+#include "tests/support/face_files.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/temporary_folder.h"
 
@@ -15,24 +15,6 @@ namespace drawpulse {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The files of every face that the set-up knows.
-std::set<std::string> faceFiles(FcConfig* config) {
-    std::set<std::string> files;
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
-    FcFontSet* faces = FcFontList(config, pattern, objects);
-    for (int each = 0; faces && each < faces->nfont; ++each) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(faces->fonts[each], FC_FILE, 0, &file) == FcResultMatch) {
-            files.insert(reinterpret_cast<const char*>(file));
-        }
-    }
-    if (faces) FcFontSetDestroy(faces);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    return files;
-}
 
 TEST(StartEnvironment, LeavesTheSystemsFontSetUpTheUsersOwnFacesAndSettings) {
     // The user's folders move into the web engine's as the process starts.
