@@ -62,8 +62,8 @@ Face forShaping(QFont font) {
             .baseline = (metrics.height() + metrics.capHeight()) / 2};
 }
 
-/// The files of the fonts that Qt has been given. Like the font set-up, the list is the
-/// process's.
+/// The files of the app's fonts that the process has used, whether Qt was given them or their
+/// index held them. Like the font set-up, the list is the process's.
 QStringList& addedFontFiles() {
     static QStringList files;
     return files;
@@ -94,7 +94,8 @@ std::optional<QFont> fontInSetUp(const QString& path) {
     return std::nullopt;
 }
 
-/// A font that an earlier typesetter of the process added is in the set-up already.
+/// A font that the index held, or that an earlier typesetter of the process added, is in the
+/// set-up already.
 std::optional<QFont> loadFont(const std::filesystem::path& file) {
     const QString path = QFile(file).fileName();
     std::optional<QFont> font = fontInSetUp(path);
