@@ -317,13 +317,20 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t standard) {
     return value ? std::stoull(value) : standard;
 }
 
-TEST(MonkeyTest, NoWalkCrashesTheAppSpoilsAFileOrLosesTheWayHome) {
+/// Each of these takes every so-manyth walk, and ctest runs them side by side.
+constexpr std::uint64_t kShares = 8;
+
+class MonkeyTest : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(MonkeyTest, NoWalkCrashesTheAppSpoilsAFileOrLosesTheWayHome) {
     const std::vector<std::string> scenes = sceneNames();
     const std::uint64_t events =
         fromEnvironment("DRAWPULSE_MONKEY_EVENTS", scenes.size() * kEventsPerWalk);
-    std::uint64_t seed = fromEnvironment("DRAWPULSE_MONKEY_SEED", 0);
+    const std::uint64_t walks = (events + kEventsPerWalk - 1) / kEventsPerWalk;
+    const std::uint64_t firstSeed = fromEnvironment("DRAWPULSE_MONKEY_SEED", 0);
 
-    for (std::uint64_t done = 0; done < events && !HasFailure(); done += kEventsPerWalk, ++seed) {
+    for (std::uint64_t walk = GetParam(); walk < walks && !HasFailure(); walk += kShares) {
+        const std::uint64_t seed = firstSeed + walk;
         const std::string& scene = scenes[seed % scenes.size()];
         // Told beforehand, because a crash leaves no time for it.
         std::cout << "DRAWPULSE_MONKEY_SEED=" << seed << " walks from " << scene << std::endl;
@@ -337,6 +344,8 @@ TEST(MonkeyTest, NoWalkCrashesTheAppSpoilsAFileOrLosesTheWayHome) {
         monkey.checkFiles();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Walks, MonkeyTest, testing::Range<std::uint64_t>(0, kShares));
 
 }  // namespace
 }  // namespace drawpulse
