@@ -77,15 +77,9 @@ public:
         while (platform().clock.isAnimating()) timeFrame(times);
     }
 
-    /// Down and up again, so briskly that every fourth frame or so brings a new row.
-    void timeScrolling(Times& times) {
-        constexpr int kFramesEachWay = 300;
-        for (const double step : {-30, 30}) {
-            for (int count = 0; count < kFramesEachWay; ++count) {
-                wheel(kOnList, step);
-                timeFrame(times);
-            }
-        }
+    void timeScrollingBy(double step, Times& times) {
+        wheel(kOnList, step);
+        timeFrame(times);
     }
 
     void expect(bool holds, const std::string& what) {
@@ -95,6 +89,17 @@ public:
 private:
     QImage frame_ = makeFrame();
 };
+
+/// Down and up again, so briskly that every fourth frame or so brings a new row. Each driver
+/// scrolls a frame in turn, so that whatever else the machine does weighs on all alike.
+void timeScrolling(const std::vector<std::pair<GameDriver*, Times*>>& lists) {
+    constexpr int kFramesEachWay = 300;
+    for (const double step : {-30, 30}) {
+        for (int count = 0; count < kFramesEachWay; ++count) {
+            for (const auto& [driver, times] : lists) driver->timeScrollingBy(step, *times);
+        }
+    }
+}
 
 /// The sample service's game document, lengthened with later draws that no page has shown yet.
 std::string documentOf(std::size_t draws) {
@@ -138,7 +143,7 @@ Figures measureFrames() {
 
     Times scroll;
     driver.fill(documentOf(100));
-    for (int round = 0; round < 3; ++round) driver.timeScrolling(scroll);
+    for (int round = 0; round < 3; ++round) timeScrolling({{&driver, &scroll}});
 
     const Baseline<Duration> copy = timeOfCopy();
     Figures figures;
@@ -167,17 +172,21 @@ Figures measureLists() {
     // A new app each time, so that it knows none of the texts.
     for (int round = 0; round < kRounds; ++round) {
         for (List* list : {&hundred, &thousand, &tenThousand}) {
-            GameDriver driver;
-            list->fills.push_back(driver.fill(list->document));
-            if (round % 3 != 0 || list == &thousand) continue;
-            if (list == &tenThousand) {
-                constexpr double kFarDown = -500'000;
-                driver.wheel(kOnList, kFarDown);
-                driver.settle();
-            }
-            driver.timeScrolling(list->frames);
+            list->fills.push_back(GameDriver().fill(list->document));
         }
     }
+
+    GameDriver shorter;
+    shorter.fill(hundred.document);
+    GameDriver longer;
+    longer.fill(tenThousand.document);
+    constexpr double kFarDown = -500'000;
+    longer.wheel(kOnList, kFarDown);
+    longer.settle();
+    for (int round = 0; round < 3; ++round) {
+        timeScrolling({{&shorter, &hundred.frames}, {&longer, &tenThousand.frames}});
+    }
+
     const Duration hundredFill = median(hundred.fills);
     const Duration thousandFill = median(thousand.fills);
     return {compare("filling a list: 100 draws", hundredFill, {Phone::kFrameTime, "one frame"},
