@@ -317,7 +317,7 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t standard) {
     return value ? std::stoull(value) : standard;
 }
 
-/// Each of these takes every so-manyth walk, and ctest runs them side by side.
+/// The walks are dealt out in turn among this many tests, which ctest runs side by side.
 constexpr std::uint64_t kShares = 8;
 
 class MonkeyTest : public testing::TestWithParam<std::uint64_t> {};
