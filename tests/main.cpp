@@ -4,10 +4,8 @@
 
 #include "platform/qt/headless.h"
 #include "platform/qt/qt_network.h"
-#include "platform/qt/start_environment.h"
 #include "tests/support/leak_check.h"
-#include "tests/support/service_port.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/support/test_environment.h"
 
 // The web engine deletes some of its objects with the wrong size.
 //
@@ -27,12 +25,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    // Made first, where the process found its temporary folder, and gone at any exit.
-    static const drawpulse::TemporaryFolder engineFolder;
-    // For the tests' own https servers.
-    drawpulse::setUpEnvironment({.engineFolder = engineFolder.path(),
-                                 .service = drawpulse::serviceAddress(),
-                                 .engineSwitches = "--allow-insecure-localhost"});
+    drawpulse::setUpTestEnvironment();
     const drawpulse::Headless headless;
     // Under the sanitizer, threads that start while another thread loads the network's libraries
     // (on Qt 6.8, a whole HTTP client behind the proxy library) fail the sanitizer's own checks

@@ -5,6 +5,7 @@
 
 #include "platform/qt/headless.h"
 #include "tests/support/mangle.h"
+#include "tests/support/test_environment.h"
 
 namespace drawpulse {
 namespace {
@@ -29,6 +30,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 /// The last argument is the corpus folder, which gets the seeds, or a file to try again.
 extern "C" int LLVMFuzzerInitialize(const int* count, char*** arguments) {
+    setUpTestEnvironment();
     const std::filesystem::path corpus = (*arguments)[*count - 1];
     if (std::filesystem::is_directory(corpus)) {
         int number = 0;

@@ -5,10 +5,12 @@
 
 #include "platform/qt/headless.h"
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/support/test_environment.h"
 
 using namespace drawpulse;
 
 int main() {
+    setUpTestEnvironment();
     const Headless headless;
     AppDriver driver;
     startOnHome(driver);
