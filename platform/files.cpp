@@ -101,14 +101,15 @@ std::optional<std::time_t> Files::modificationTime(Folder folder) const {
     return modificationTimeOf(pathOf(folder));
 }
 
-bool Files::write(std::string_view name, Folder folder, std::string_view content) {
+bool Files::write(std::string_view name, Folder folder, std::string_view content, Loss loss) {
     const auto file = path(name, folder);
     if (!file || folder == Folder::Resources) return false;
 
     const fs::path unfinished =
         pathOf(folder) / (std::string(kUnfinishedPrefix) + std::to_string(getpid()));
     // The other folders do not outlast the run, so they need not outlast a power cut.
-    const bool sync = folder == Folder::Documents || folder == Folder::Photos;
+    const bool sync =
+        loss == Loss::Matters && (folder == Folder::Documents || folder == Folder::Photos);
     if (writeWhole(unfinished, content, sync) &&
         std::rename(unfinished.c_str(), file->c_str()) == 0) {
         return true;

@@ -11,6 +11,10 @@ namespace drawpulse {
 
 enum class Folder { Documents, Caches, Temporary, Photos, Resources };
 
+/// What losing a file to a power cut would cost. The files of the documents and photos folders
+/// are meant to outlast one, unless the app would make the same file again.
+enum class Loss { Matters, IsHarmless };
+
 /// Where the folders lie. Each is the app's own, shared with no other program.
 struct FolderPaths {
     std::filesystem::path documents;
@@ -44,8 +48,10 @@ public:
     std::optional<std::time_t> modificationTime(std::string_view name, Folder folder) const;
     std::optional<std::time_t> modificationTime(Folder folder) const;
 
-    /// Puts the file in place whole, or leaves the earlier one and returns false.
-    bool write(std::string_view name, Folder folder, std::string_view content);
+    /// Puts the file in place whole, or leaves the earlier one and returns false. Where the file
+    /// is meant to outlast a power cut, it returns once the file is on the disk.
+    bool write(std::string_view name, Folder folder, std::string_view content,
+               Loss loss = Loss::Matters);
     bool remove(std::string_view name, Folder folder);
 
 private:

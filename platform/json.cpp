@@ -69,9 +69,9 @@ std::optional<Json> loadTable(const Files& files, std::string_view name) {
     return std::optional<Json>(std::in_place, std::move(record));
 }
 
-bool saveTable(Files& files, std::string_view name, const Json& record) {
+bool saveTable(Files& files, std::string_view name, const Json& record, Loss loss) {
     return files.write(name, Folder::Documents,
-                       record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+                       record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', loss);
 }
 
 }  // namespace drawpulse

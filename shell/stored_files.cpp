@@ -47,6 +47,14 @@ Json defaultAdSettings(const ColorScheme& colors) {
     return record;
 }
 
+/// Whether the record holds nothing that the user chose, and nothing that the app would not make
+/// the same again: the bar's heights are measured at every start before they are stored.
+bool isMadeAgain(Json adSettings, const ColorScheme& defaultColors) {
+    adSettings.erase("navBarheight");
+    adSettings.erase("navBarHeight");
+    return adSettings == defaultAdSettings(defaultColors);
+}
+
 }  // namespace
 
 StoredFiles::StoredFiles(Files& files, ColorScheme defaultColors)
@@ -108,7 +116,8 @@ void StoredFiles::createAdSettings(double navBarheight) {
     if (loadTable(files_, kAdSettingsFile)) return;
     Json record = defaultAdSettings(defaultColors_);
     record["navBarheight"] = navBarheight;
-    saveTable(files_, kAdSettingsFile, record);
+    // Should a power cut take it, the next start makes it the same.
+    saveTable(files_, kAdSettingsFile, record, Loss::IsHarmless);
 }
 
 void StoredFiles::changeAdSettings(const AdSettingsChange& change) {
@@ -121,8 +130,12 @@ void StoredFiles::changeAdSettings(const AdSettingsChange& change) {
     if (change.hasUserConsent) record["hasUserConsent"] = *change.hasUserConsent;
     if (change.bannerHeight) record["bannerHeight"] = *change.bannerHeight;
     if (change.navBarHeight) record["navBarHeight"] = *change.navBarHeight;
-    // A save waits for the disk, and most page changes would only repeat what it holds.
-    if (!stored || record != *stored) saveTable(files_, kAdSettingsFile, record);
+    // Most page changes would only repeat what it holds.
+    if (stored && record == *stored) return;
+    // A power cut may leave the earlier file in place of the new one, or neither.
+    const bool harmless =
+        isMadeAgain(record, defaultColors_) && (!stored || isMadeAgain(*stored, defaultColors_));
+    saveTable(files_, kAdSettingsFile, record, harmless ? Loss::IsHarmless : Loss::Matters);
 }
 
 }  // namespace drawpulse

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "tests/support/disk_waits.h"
 #include "tests/support/phone.h"
 
 namespace drawpulse {
@@ -31,6 +32,23 @@ TEST_F(FilesTest, KeepsAnyBytesInEachFolderApart) {
     EXPECT_EQ(files.read("name", Folder::Caches, &reason), std::nullopt);
     EXPECT_EQ(reason, "No such file or directory");
     EXPECT_TRUE(files.canOpen("name", Folder::Documents));
+}
+
+TEST_F(FilesTest, WaitsForTheDiskOnlyWhereLosingTheFileToAPowerCutWouldMatter) {
+    const struct {
+        Folder folder;
+        Loss loss;
+        int waits;
+    } cases[] = {{Folder::Documents, Loss::Matters, 1},    {Folder::Photos, Loss::Matters, 1},
+                 {Folder::Documents, Loss::IsHarmless, 0}, {Folder::Photos, Loss::IsHarmless, 0},
+                 {Folder::Caches, Loss::Matters, 0},       {Folder::Temporary, Loss::Matters, 0}};
+    for (const auto& [folder, loss, waits] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(folder) << static_cast<int>(loss));
+        const int before = diskWaits();
+        ASSERT_TRUE(files.write("name", folder, "whole", loss));
+        EXPECT_EQ(diskWaits() - before, waits);
+        EXPECT_EQ(files.read("name", folder), "whole");
+    }
 }
 
 TEST_F(FilesTest, RefusesNamesThatCouldLeaveTheFolderAndChangesToTheResources) {

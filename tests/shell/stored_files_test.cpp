@@ -1,4 +1,5 @@
 #include "tests/shell/shell_driver.h"
+#include "tests/support/disk_waits.h"
 
 namespace drawpulse {
 namespace {
@@ -56,6 +57,31 @@ TEST(StoredFiles, EveryWriterSetsOnlyItsOwnKeys) {
     phone.ads().inject({AdEvent::Phase::Loaded, AdType::Banner});
     EXPECT_EQ(phone.record("adSettings.json"), Json::parse(R"({
         "colorSetting": "custom", "unknown": [1], "navBarHeight": 70, "bannerHeight": 90})"));
+}
+
+TEST(StoredFiles, WaitsForTheDiskOnlyWhereAPowerCutWouldTakeWhatTheUserChose) {
+    ShellDriver phone;
+    const auto waitsOf = [&phone](const AdSettingsChange& change) {
+        const int before = diskWaits();
+        phone.app().stored.changeAdSettings(change);
+        return diskWaits() - before;
+    };
+    phone.ads().failLoads(AdType::Banner);
+    const int waits = diskWaits();
+    phone.launch();
+    EXPECT_EQ(diskWaits() - waits, 0);
+    phone.finishAll();
+    ASSERT_EQ(phone.page(), "feed");
+    EXPECT_TRUE(phone.record("adSettings.json").contains("navBarHeight"));
+    // Only the state, which the refresh stores.
+    EXPECT_EQ(diskWaits() - waits, 1);
+
+    EXPECT_EQ(waitsOf({.navBarHeight = 71}), 0);
+    EXPECT_EQ(waitsOf({.hasUserConsent = true}), 1);
+    // The file on the disk may still say yes.
+    EXPECT_EQ(waitsOf({.hasUserConsent = false}), 1);
+    EXPECT_EQ(waitsOf({.navBarHeight = 72}), 0);
+    EXPECT_EQ(waitsOf({.bannerHeight = 90}), 1);
 }
 
 }  // namespace
