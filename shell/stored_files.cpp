@@ -48,10 +48,12 @@ Json defaultAdSettings(const ColorScheme& colors) {
 }
 
 /// Whether the record holds nothing that the user chose, and nothing that the app would not make
-/// the same again: the bar's heights are measured at every start before they are stored.
+/// the same again. The heights are its own measures: the bar's, taken at every start before it is
+/// stored, and the banner's, stored again as the next banner loads.
 bool isMadeAgain(Json adSettings, const ColorScheme& defaultColors) {
-    adSettings.erase("navBarheight");
-    adSettings.erase("navBarHeight");
+    for (const char* measure : {"navBarheight", "navBarHeight", "bannerHeight"}) {
+        adSettings.erase(measure);
+    }
     return adSettings == defaultAdSettings(defaultColors);
 }
 

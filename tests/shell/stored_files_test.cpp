@@ -66,13 +66,13 @@ TEST(StoredFiles, WaitsForTheDiskOnlyWhereAPowerCutWouldTakeWhatTheUserChose) {
         phone.app().stored.changeAdSettings(change);
         return diskWaits() - before;
     };
-    phone.ads().failLoads(AdType::Banner);
     const int waits = diskWaits();
     phone.launch();
     EXPECT_EQ(diskWaits() - waits, 0);
     phone.finishAll();
     ASSERT_EQ(phone.page(), "feed");
-    EXPECT_TRUE(phone.record("adSettings.json").contains("navBarHeight"));
+    const Json stored = phone.record("adSettings.json");
+    EXPECT_TRUE(stored.contains("navBarHeight") && stored.contains("bannerHeight")) << stored;
     // Only the state, which the refresh stores.
     EXPECT_EQ(diskWaits() - waits, 1);
 
@@ -81,7 +81,8 @@ TEST(StoredFiles, WaitsForTheDiskOnlyWhereAPowerCutWouldTakeWhatTheUserChose) {
     // The file on the disk may still say yes.
     EXPECT_EQ(waitsOf({.hasUserConsent = false}), 1);
     EXPECT_EQ(waitsOf({.navBarHeight = 72}), 0);
-    EXPECT_EQ(waitsOf({.bannerHeight = 90}), 1);
+    EXPECT_EQ(waitsOf({.bannerHeight = 90}), 0);
+    EXPECT_EQ(waitsOf({.colorSetting = "state"}), 1);
 }
 
 }  // namespace
