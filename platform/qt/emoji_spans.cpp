@@ -1,5 +1,7 @@
 #include "platform/qt/emoji_spans.h"
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
 
 namespace drawpulse {
@@ -13,6 +15,8 @@ constexpr char32_t kKeycap = 0x20E3;
 /// What spells out a region's flag after a black flag.
 constexpr char32_t kFirstTag = 0xE0020;
 constexpr char32_t kLastTag = 0xE007F;
+/// No character before it is shown as an emoji by itself, and the emoji style comes after it.
+constexpr char16_t kFirstEmoji = 0x231A;
 
 bool has(char32_t character, UProperty property) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), property) != 0;
@@ -28,6 +32,10 @@ bool endsEmoji(char32_t character) {
 }  // namespace
 
 QList<std::pair<qsizetype, qsizetype>> emojiSpans(const QString& text) {
+    // Most texts hold no emoji, and the emoji properties are loaded as they are first asked for.
+    if (std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < kFirstEmoji; })) {
+        return {};
+    }
     const QList<uint> characters = text.toUcs4();
     const auto at = [&](qsizetype index) -> char32_t {
         return index < characters.size() ? characters[index] : 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <unicode/uchar.h>
 
 namespace drawpulse {
 namespace {
@@ -47,6 +48,17 @@ TEST(EmojiSpans, FindsWhatIsDrawnAsEmojiInUtf16Units) {
     };
     for (const auto& [text, spans] : cases) {
         EXPECT_THAT(emojiSpans(QString::fromUtf8(text)), testing::ElementsAreArray(spans)) << text;
+    }
+}
+
+TEST(EmojiSpans, ACharacterAloneIsAnEmojiWhereItIsShownAsOneByDefault) {
+    for (char32_t character = 0; character <= 0xFFFF; ++character) {
+        if (QChar::isSurrogate(character)) continue;
+        const bool isEmoji =
+            u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_EMOJI_PRESENTATION) != 0;
+        const Spans expected = isEmoji ? Spans{{0, 1}} : Spans{};
+        ASSERT_THAT(emojiSpans(QString(QChar(character))), testing::ElementsAreArray(expected))
+            << std::hex << static_cast<unsigned>(character);
     }
 }
 
