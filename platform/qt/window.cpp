@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_canvas.h"
@@ -34,6 +35,30 @@ Window::Window(Stage& stage, AppEvents& events, QtNativeViews& views, bool resiz
 
 Window::~Window() {
     stage_.clock().onWake({});
+    if (firstPictureWriter_.joinable()) firstPictureWriter_.join();
+    if (hasBegunFirstPicture_) store_.endPaint();
+}
+
+void Window::open() {
+    create();
+    beginFirstPicture();
+    show();
+}
+
+void Window::beginFirstPicture() {
+    store_.resize(size());
+    store_.beginPaint(QRect({}, size()));
+    hasBegunFirstPicture_ = true;
+    auto* buffer = dynamic_cast<QImage*>(store_.paintDevice());
+    if (!buffer || buffer->isNull()) return;
+    // The system gives a new picture its memory a page at a time, as each is first written, and
+    // for the first picture that took about as long as all the drawing. Written on another core
+    // while the app builds its first page, the pages are there by the time it is drawn. Every
+    // pixel is drawn over, so what is written here is never seen.
+    firstPictureWriter_ = std::jthread([pixels = buffer->bits(), bytes = buffer->sizeInBytes()] {
+        const qsizetype page = sysconf(_SC_PAGESIZE);
+        for (qsizetype at = 0; at < bytes; at += page) pixels[at] = 0;
+    });
 }
 
 void Window::start() {
@@ -54,7 +79,7 @@ bool Window::event(QEvent* event) {
 void Window::exposeEvent(QExposeEvent* /*event*/) {
     uncovered_ = true;
     // The very first picture does not wait for its turn.
-    if (store_.size().isEmpty()) nextFrame_ = now();
+    if (hasBegunFirstPicture_) nextFrame_ = now();
     frameRequested_ = true;
     setAlarm(nextFrame_);
 }
@@ -160,11 +185,21 @@ void Window::runFrame() {
     if (const auto due = clock.nextTimer()) setAlarm(std::max(*due, nextFrame_));
 }
 
+void Window::beginPaint() {
+    if (firstPictureWriter_.joinable()) firstPictureWriter_.join();
+    if (std::exchange(hasBegunFirstPicture_, false)) {
+        if (store_.size() == size()) return;
+        // Resized before its first picture.
+        store_.endPaint();
+    }
+    if (store_.size() != size()) store_.resize(size());
+    store_.beginPaint(QRect({}, size()));
+}
+
 void Window::paint() {
     uncovered_ = false;
     const QRect whole({}, size());
-    if (store_.size() != size()) store_.resize(size());
-    store_.beginPaint(whole);
+    beginPaint();
     if (auto* buffer = dynamic_cast<QImage*>(store_.paintDevice()); buffer && !buffer->isNull()) {
         // The same pixels without the screen's ratio, which QPainter would scale everything by.
         QImage pixels(buffer->bits(), buffer->width(), buffer->height(), buffer->bytesPerLine(),

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <thread>
 
 #include "platform/app_events.h"
 #include "platform/display/stage.h"
@@ -19,8 +20,9 @@ public:
     Window(Stage& stage, AppEvents& events, QtNativeViews& views, bool resizable);
     ~Window() override;
 
-    /// Asks the window system for the window, which it then readies while the app sets itself up.
-    void open() { show(); }
+    /// Asks the window system for the window, which it then readies while the app sets itself up,
+    /// and readies the first picture's memory meanwhile.
+    void open();
     /// Sets the clock going and raises the start event.
     void start();
     /// Calls `then` once the first frame is on the screen.
@@ -52,6 +54,8 @@ private:
     void requestFrame();
     void setAlarm(Duration time);
     void runFrame();
+    void beginFirstPicture();
+    void beginPaint();
     void paint();
 
     Stage& stage_;
@@ -69,6 +73,10 @@ private:
     bool uncovered_ = false;
     bool hasBeenActive_ = false;
     std::function<void()> afterFirstFrame_;
+    /// Begun as the window opened, and not painted yet.
+    bool hasBegunFirstPicture_ = false;
+    /// Writes to each page of the first picture's memory.
+    std::jthread firstPictureWriter_;
 };
 
 }  // namespace drawpulse
