@@ -27,9 +27,13 @@ bool isNestedTooDeep(std::string_view text) {
 
 }  // namespace
 
-Json decodeJson(std::string_view text) {
+bool isParsable(std::string_view text) {
     // The parser takes a NUL byte for the end of the text, and would pass over what follows it.
-    if (text.find('\0') != std::string_view::npos || isNestedTooDeep(text)) return nullptr;
+    return text.find('\0') == std::string_view::npos && !isNestedTooDeep(text);
+}
+
+Json decodeJson(std::string_view text) {
+    if (!isParsable(text)) return nullptr;
     Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return nullptr;
     return value;

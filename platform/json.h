@@ -14,6 +14,9 @@ namespace drawpulse {
 
 using Json = nlohmann::json;
 
+/// Whether the parser may be given `text`, which must hold no NUL byte and be nested no more than
+/// a hundred deep.
+bool isParsable(std::string_view text);
 /// Null for a text that is not JSON or is nested absurdly deep.
 Json decodeJson(std::string_view text);
 

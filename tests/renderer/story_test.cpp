@@ -56,6 +56,29 @@ TEST(Story, ReadsNumbersThatComeAsTextAndIdsThatComeAsNumbers) {
     EXPECT_THAT(stories[1].info, testing::FieldsAre(std::nullopt, std::nullopt, std::nullopt));
 }
 
+TEST(Story, TakesTheLastMemberOfAKeyAndNothingFromAValueOfTheWrongKind) {
+    const auto firstOf = [](std::string_view document) { return decodeStories(document).at(0); };
+    const auto contentOf = [&](std::string_view story) {
+        return firstOf("[" + std::string(story) + "]").items.at(0).content;
+    };
+    EXPECT_EQ(contentOf(R"({"1": {"content": "a"}, "1": {"content": "b"}})"), "b");
+    EXPECT_EQ(contentOf(R"({"1": {"content": "a"}, "1": 3})"), "");
+    EXPECT_EQ(contentOf(R"({"1": {"content": "a", "content": {"content": "b"}}})"), "");
+    EXPECT_EQ(contentOf(R"({"1": {"content": "a", "content": ["b"]}})"), "");
+    EXPECT_THAT(firstOf(R"([{"info": {"gameID": "1"}, "info": {"date": "2"}}])").info,
+                testing::FieldsAre(std::nullopt, std::nullopt, "2"));
+
+    // What a story that is no object holds is no member of it.
+    const std::vector<Story> stories =
+        decodeStories(R"([{"1": {}, "info": {}}, [{"content": "3"}, {"gameID": "2"}], 4])");
+    ASSERT_EQ(stories.size(), 3U);
+    for (const Story& story : {stories[1], stories[2]}) {
+        EXPECT_THAT(story.items, testing::IsEmpty());
+        EXPECT_EQ(story.info.gameID, std::nullopt);
+    }
+    EXPECT_THAT(decodeStories(R"({"1": [{"1": {}}]})"), testing::IsEmpty());
+}
+
 TEST(Story, KeepsTheStartOfWhatIsAbsurdlyLong) {
     Json story;
     for (int number = 1; number <= 2000; ++number) story[std::to_string(number)] = Json::object();
