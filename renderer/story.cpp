@@ -14,44 +14,21 @@ namespace {
 constexpr std::size_t kMostItems = 500;
 constexpr std::size_t kLongestContent = 1000;
 
-/// A member's value, as far as the fields of a story read it.
-struct Scalar {
-    enum class Kind { Other, Text, Number } kind = Kind::Other;
-    std::string text;
-    double number = 0;
-};
-
-std::optional<std::string> textOf(const Scalar& value) {
-    if (value.kind == Scalar::Kind::Text) return value.text;
-    if (value.kind == Scalar::Kind::Number) return numberText(value.number);
-    return std::nullopt;
-}
-
-std::optional<double> numberOf(const Scalar& value) {
-    if (value.kind == Scalar::Kind::Number) return value.number;
-    if (value.kind == Scalar::Kind::Text) return readNumber(value.text);
-    return std::nullopt;
-}
-
-bool isText(const Scalar& value, std::string_view text) {
-    return value.kind == Scalar::Kind::Text && value.text == text;
-}
-
-FontColor fontColorOf(const Scalar& value) {
-    if (isText(value, "first")) return FontColor::First;
-    if (isText(value, "second")) return FontColor::Second;
-    if (isText(value, "custom")) return FontColor::Custom;
+FontColor fontColorOf(const Json& value) {
+    if (value == "first") return FontColor::First;
+    if (value == "second") return FontColor::Second;
+    if (value == "custom") return FontColor::Custom;
     return FontColor::Standard;
 }
 
 /// Sets the field of `item` that `key` names, as the last member of that name has it.
-void setItemField(StoryItem& item, std::string_view key, const Scalar& value) {
+void setItemField(StoryItem& item, std::string_view key, const Json& value) {
     if (key == "type") {
         item.type = textOf(value).value_or("");
     } else if (key == "content") {
         item.content = std::string(firstBytes(textOf(value).value_or(""), kLongestContent));
     } else if (key == "fontFace") {
-        item.isBold = isText(value, "bold");
+        item.isBold = value == "bold";
     } else if (key == "fontSize") {
         item.fontSize = numberOf(value);
     } else if (key == "fontColor") {
@@ -67,7 +44,7 @@ void setItemField(StoryItem& item, std::string_view key, const Scalar& value) {
     }
 }
 
-void setInfoField(StoryInfo& info, std::string_view key, const Scalar& value) {
+void setInfoField(StoryInfo& info, std::string_view key, const Json& value) {
     if (key == "gameID") {
         info.gameID = textOf(value);
     } else if (key == "gameName") {
@@ -92,20 +69,14 @@ public:
     std::vector<Story> stories;
     bool isArray = false;
 
-    bool null() override { return take({}); }
-    bool boolean(bool /*value*/) override { return take({}); }
-    bool number_integer(number_integer_t value) override {
-        return take({.kind = Scalar::Kind::Number, .number = static_cast<double>(value)});
-    }
-    bool number_unsigned(number_unsigned_t value) override {
-        return take({.kind = Scalar::Kind::Number, .number = static_cast<double>(value)});
-    }
+    bool null() override { return take(nullptr); }
+    bool boolean(bool value) override { return take(value); }
+    bool number_integer(number_integer_t value) override { return take(value); }
+    bool number_unsigned(number_unsigned_t value) override { return take(value); }
     bool number_float(number_float_t value, const string_t& /*text*/) override {
-        return take({.kind = Scalar::Kind::Number, .number = value});
+        return take(value);
     }
-    bool string(string_t& value) override {
-        return take({.kind = Scalar::Kind::Text, .text = std::move(value)});
-    }
+    bool string(string_t& value) override { return take(std::move(value)); }
     bool binary(binary_t& /*value*/) override { return take({}); }
 
     bool start_object(std::size_t /*size*/) override {
@@ -170,7 +141,7 @@ private:
     }
 
     /// A value that is no object, at whatever depth.
-    bool take(const Scalar& value) {
+    bool take(const Json& value) {
         if (inDocument()) stories.emplace_back();
         // Such a member holds no fields.
         if (inStory()) beginMember();
@@ -197,7 +168,7 @@ private:
         return Field::Item;
     }
 
-    void takeField(const Scalar& value) {
+    void takeField(const Json& value) {
         if (field_ == Field::Item) setItemField(candidates_.back().item, fieldKey_, value);
         if (field_ == Field::Info) setInfoField(stories.back().info, fieldKey_, value);
     }
