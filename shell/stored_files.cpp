@@ -50,11 +50,11 @@ Json defaultAdSettings(const ColorScheme& colors) {
 /// Whether the record holds nothing that the user chose, and nothing that the app would not make
 /// the same again. The heights are its own measures: the bar's, taken at every start before it is
 /// stored, and the banner's, stored again as the next banner loads.
-bool isMadeAgain(Json adSettings, const ColorScheme& defaultColors) {
+bool isMadeAgain(Json adSettings, const Json& defaults) {
     for (const char* measure : {"navBarheight", "navBarHeight", "bannerHeight"}) {
         adSettings.erase(measure);
     }
-    return adSettings == defaultAdSettings(defaultColors);
+    return adSettings == defaults;
 }
 
 }  // namespace
@@ -135,8 +135,9 @@ void StoredFiles::changeAdSettings(const AdSettingsChange& change) {
     // Most page changes would only repeat what it holds.
     if (stored && record == *stored) return;
     // A power cut may leave the earlier file in place of the new one, or neither.
+    const Json defaults = defaultAdSettings(defaultColors_);
     const bool harmless =
-        isMadeAgain(record, defaultColors_) && (!stored || isMadeAgain(*stored, defaultColors_));
+        isMadeAgain(record, defaults) && (!stored || isMadeAgain(*stored, defaults));
     saveTable(files_, kAdSettingsFile, record, harmless ? Loss::IsHarmless : Loss::Matters);
 }
 
