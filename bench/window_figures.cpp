@@ -1,5 +1,7 @@
 #include "bench/window_figures.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "bench/process.h"
@@ -66,7 +68,8 @@ Rest watchRest(const Command& command) {
 }  // namespace
 
 Figures measureLaunch() {
-    constexpr int kLaunches = 51;
+    // Each of the six orders of the three kinds of launch, nine times.
+    constexpr int kLaunches = 54;
     const sample_service::Server service;
     const TemporaryFolder data;
     startOnce(appCommand(service, data));
@@ -75,19 +78,27 @@ Figures measureLaunch() {
     Process neighbour({DRAWPULSE_EMPTY_WINDOW});
     awaitFirstFrame(neighbour);
 
-    // In turns, so that whatever else the machine does weighs on all alike.
-    Times empty;
-    Times usual;
-    Times first;
+    // In turns, so that whatever else the machine does weighs on all alike, and in each of their
+    // orders in turn: the system puts a new process on a core by what ran just before it, and a
+    // kind of launch that always came after the same one would keep landing on the same core.
+    constexpr std::size_t kEmpty = 0;
+    constexpr std::size_t kUsual = 1;
+    constexpr std::size_t kFirst = 2;
+    std::array<Times, 3> times;
+    std::array order{kEmpty, kUsual, kFirst};
     for (int count = 0; count < kLaunches; ++count) {
         const TemporaryFolder noData;
-        empty.push_back(timeToFirstFrame({DRAWPULSE_EMPTY_WINDOW}));
-        usual.push_back(timeToFirstFrame(appCommand(service, data)));
-        first.push_back(timeToFirstFrame(appCommand(service, noData)));
+        for (const std::size_t kind : order) {
+            const Command command = kind == kEmpty
+                                        ? Command{DRAWPULSE_EMPTY_WINDOW}
+                                        : appCommand(service, kind == kUsual ? data : noData);
+            times[kind].push_back(timeToFirstFrame(command));
+        }
+        std::ranges::next_permutation(order);
     }
-    const Baseline<Duration> baseline{median(empty), kEmptyWindow};
-    return {compare("launch to first frame", median(usual), baseline, "ratio 1.2"),
-            compare("  on the very first start", median(first), baseline, "ratio 1.2")};
+    const Baseline<Duration> baseline{median(times[kEmpty]), kEmptyWindow};
+    return {compare("launch to first frame", median(times[kUsual]), baseline, "ratio 1.2"),
+            compare("  on the very first start", median(times[kFirst]), baseline, "ratio 1.2")};
 }
 
 Figures measureRest() {
