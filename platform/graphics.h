@@ -81,6 +81,11 @@ public:
     virtual void drawPicture(const Picture& picture, const Rect& source, const Rect& target) = 0;
     /// In a recording, keeps of what lies in `area` only as much as `mask` is light and opaque.
     virtual void applyMask(const Picture& mask, const Rect& area) = 0;
+    /// The transform that draws straight what a recording, put with its top left corner at
+    /// `corner` under the current transform, shows: moved by less than a pixel, onto the whole
+    /// pixels where the recording lands. None where the recording would be turned, scaled or
+    /// faded, and so look otherwise.
+    virtual std::optional<Transform> placeOfRecording(Point corner) const = 0;
 };
 
 class Graphics {

@@ -24,6 +24,7 @@ public:
     void drawText(const TextLayout& text, Point topLeft, Color color) override;
     void drawPicture(const Picture& picture, const Rect& source, const Rect& target) override;
     void applyMask(const Picture& mask, const Rect& area) override;
+    std::optional<Transform> placeOfRecording(Point corner) const override;
 
 private:
     bool isUpright() const { return toPixels_.b == 0 && toPixels_.a > 0; }

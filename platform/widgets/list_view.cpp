@@ -1,6 +1,7 @@
 #include "platform/widgets/list_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/display/stage.h"
 
@@ -24,21 +25,33 @@ void Row::showPressed(bool pressed) {
 }
 
 void Row::draw(const PaintContext& context) const {
+    drawContent(context);
     const auto [width, height] = size();
-    if (!pixels_) {
-        // Content may hang out above and below; at the sides the list cuts it off.
-        const Rect all = *extent();
-        pixelsArea_ = {0, all.y, width, all.height};
-        const bool covered = all.height <= height && opaqueArea();
-        pixels_ = recordChildren(pixelsArea_, covered);
-    }
-    if (pixels_) {
-        drawRecording(context, *pixels_, pixelsArea_);
-    } else {
-        Group::draw(context);
-    }
     context.canvas.place(context.transform, context.opacity);
     context.canvas.drawShape({0, height - 1, width, 1}, 0, options_.lineColor, {});
+}
+
+void Row::drawContent(const PaintContext& context) const {
+    if (pixels_) return drawRecording(context, *pixels_, pixelsArea_);
+
+    const auto [width, height] = size();
+    // Content may hang out above and below; at the sides the list cuts it off.
+    const Rect all = *extent();
+    pixelsArea_ = {0, all.y, width, all.height};
+    const bool covered = all.height <= height && opaqueArea();
+    // A recording pays only once it is shown again, and a page that fills and then stands still
+    // lets go of its rows' pixels before that. So a row is first drawn straight, onto the pixels
+    // that its recording will take, and recorded when it is drawn again.
+    if (covered && std::exchange(isNew_, false)) {
+        context.canvas.place(context.transform, context.opacity);
+        if (const auto straight = context.canvas.placeOfRecording(pixelsArea_.topLeft())) {
+            return Group::draw(
+                {.canvas = context.canvas, .visible = context.visible, .transform = *straight});
+        }
+    }
+    pixels_ = recordChildren(pixelsArea_, covered);
+    if (pixels_) return drawRecording(context, *pixels_, pixelsArea_);
+    Group::draw(context);
 }
 
 std::optional<Rect> Row::opaqueArea() const {
@@ -49,6 +62,7 @@ std::optional<Rect> Row::opaqueArea() const {
 
 void Row::changed() {
     pixels_.reset();
+    isNew_ = true;
     Group::changed();
 }
 

@@ -21,8 +21,8 @@ struct RowOptions {
 /// A tap is a `Release`. A finger that rests on the row first gives a `Press` before it.
 enum class RowPhase { Press, Release };
 
-/// A row while it is in view, its origin at its top left corner. It keeps its pixels until
-/// something in it changes, so scrolling only copies them.
+/// A row while it is in view, its origin at its top left corner. Once drawn again, it keeps its
+/// pixels until something in it changes, so scrolling only copies them.
 class Row : public Group {
 public:
     Row(Stage& stage, std::size_t index, const Rect& frame, const RowOptions& options);
@@ -36,6 +36,7 @@ public:
 
 private:
     void draw(const PaintContext& context) const override;
+    void drawContent(const PaintContext& context) const;
     std::optional<Rect> opaqueArea() const override;
     /// Its pixels are its own recording, whatever its children are.
     void gather(const PaintContext& context, Covers& covers) const override {
@@ -47,6 +48,8 @@ private:
     RowOptions options_;
     mutable std::shared_ptr<const Picture> pixels_;
     mutable Rect pixelsArea_;
+    /// Not drawn since it was made or last changed.
+    mutable bool isNew_ = true;
     /// Last, because adding it already calls `changed`.
     Shape& background_;
 };

@@ -11,9 +11,8 @@ namespace {
 /// What a window's buffer still holds of an earlier frame.
 constexpr QRgb kStale = 0xffff00ff;
 
-/// Paints the whole stage as the window does, into a buffer that holds an earlier frame, and
-/// counts the pixels that kept it.
-int leftUnpainted(const Stage& stage) {
+/// Paints the whole stage as the window does, into a buffer that holds an earlier frame.
+QImage frameOf(const Stage& stage) {
     const Screen& screen = stage.screen();
     QImage frame(pixelsToHold(screen.size, screen.scale), formatFor(true));
     frame.fill(kStale);
@@ -21,6 +20,12 @@ int leftUnpainted(const Stage& stage) {
         QtCanvas canvas(frame, screen.size, screen.scale);
         const_cast<Stage&>(stage).paint(canvas);
     }
+    return frame;
+}
+
+/// Counts the pixels of a frame that kept the earlier one.
+int leftUnpainted(const Stage& stage) {
+    const QImage frame = frameOf(stage);
     int stale = 0;
     for (int y = 0; y < frame.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
@@ -62,6 +67,20 @@ TEST(Painting, EveryFramePaintsEveryPixelWhereverPagesRowsAndPanelsStand) {
         phone.chooseFromMenu("Settings");
         phone.finishAll();
         expectAllPainted("on the settings page");
+    }
+}
+
+// A row is drawn straight at first, and recorded only when it is drawn again.
+TEST(Painting, RowsLookTheSameDrawnStraightAndRecorded) {
+    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        AppDriver phone({.screen = {.size = {375, 667}, .scale = scale}});
+        phone.startAt(scene::kGamePage);
+        // Off whole pixels, before the rows are first drawn.
+        phone.wheel({180, 500}, -0.4);
+        phone.settle();
+        const QImage straight = frameOf(phone.stage());
+        EXPECT_TRUE(frameOf(phone.stage()) == straight);
     }
 }
 

@@ -204,28 +204,61 @@ std::string screenshotOf(const Phone& phone) {
     return bytes.str();
 }
 
-TEST_F(ListViewTest, LetsGoOfTheRowsPixelsOnceStillAndDrawsThemAlikeAgain) {
+TEST_F(ListViewTest, RecordsARowWhenItIsDrawnAgainAndLetsGoOfItsPixelsOnceStill) {
     const auto drawsOfTheFirstRows = [this] {
         return std::vector{rowDraws[0], rowDraws[1], rowDraws[2], rowDraws[3]};
     };
-    phone.paint();
+    const auto moveAndBack = [this] {
+        for (const double distance : {-0.5, 0.5}) {
+            phone.wheel({50, 300}, distance);
+            phone.advance(100ms);
+            phone.paint();
+        }
+    };
+    // Off whole pixels, a row drawn straight must still land where its recording does.
+    page.setY(0.4);
     const std::string before = screenshotOf(phone);
-    EXPECT_THAT(drawsOfTheFirstRows(), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(drawsOfTheFirstRows(), ElementsAre(1, 1, 1, 1)) << "drawn straight";
 
+    moveAndBack();
+    EXPECT_THAT(drawsOfTheFirstRows(), ElementsAre(2, 2, 2, 2)) << "recorded as drawn again";
+    EXPECT_EQ(screenshotOf(phone), before) << "recorded as it was drawn straight";
     phone.advance(600ms);
-    phone.wheel({50, 300}, -0.5);
-    phone.paint();
-    phone.advance(600ms);
-    phone.wheel({50, 300}, 0.5);
-    phone.paint();
-    EXPECT_THAT(drawsOfTheFirstRows(), ElementsAre(1, 1, 1, 1)) << "moved on its kept pixels";
+    moveAndBack();
+    EXPECT_THAT(drawsOfTheFirstRows(), ElementsAre(2, 2, 2, 2)) << "moved on its kept pixels";
 
     phone.advance(1100ms);
-    phone.wheel({50, 300}, -0.5);
-    phone.wheel({50, 300}, 0.5);
-    phone.paint();
-    EXPECT_THAT(drawsOfTheFirstRows(), ElementsAre(2, 2, 2, 2)) << "drawn again once still";
+    moveAndBack();
+    EXPECT_THAT(drawsOfTheFirstRows(), ElementsAre(3, 3, 3, 3)) << "recorded again once still";
     EXPECT_EQ(screenshotOf(phone), before);
+}
+
+TEST_F(ListViewTest, RecordsARowAtOnceWhereDrawingItStraightWouldLookOtherwise) {
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        PressColors rowColor{kWhite};
+    };
+    const std::vector<Case> cases = {
+        {"fading", [this] { page.setAlpha(0.5); }},
+        {"turned", [this] { page.setRotation(10); }},
+        {"not opaque", [] {}, {Color{1, 1, 1, 0.5}}},
+    };
+    for (const Case& each : cases) {
+        page.setAlpha(1);
+        page.setRotation(0);
+        each.setUp();
+        list.deleteAllRows();
+        rowDraws.clear();
+        for (int row = 0; row < 10; ++row)
+            list.insertRow({.height = 100, .rowColor = each.rowColor});
+        phone.paint();
+        phone.wheel({50, 300}, -0.5);
+        phone.advance(100ms);
+        phone.paint();
+        EXPECT_EQ(rowDraws[0], 1) << each.what;
+        EXPECT_EQ(rowDraws[1], 1) << each.what;
+    }
 }
 
 }  // namespace
