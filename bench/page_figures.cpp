@@ -28,12 +28,22 @@ QImage makeFrame() {
     return frame;
 }
 
-Baseline<Duration> timeOfCopy() {
-    const QImage from = makeFrame();
-    QImage to = makeFrame();
-    return {steadyTimeOf([&] { std::memcpy(to.bits(), from.bits(), from.sizeInBytes()); }),
-            "a copy of the frame"};
-}
+/// The machine's own speed moves from second to second, so the copy is timed now and then as
+/// the work goes, and the median of those times stands beside the work.
+class CopyOfTheFrame {
+public:
+    void time() {
+        times_.push_back(
+            steadyTimeOf([&] { std::memcpy(to_.bits(), from_.bits(), from_.sizeInBytes()); }));
+    }
+    Baseline<Duration> baseline() const { return {median(times_), "a copy of the frame"}; }
+
+private:
+    // Kept, so that the work between two copies finds memory as it would without them.
+    const QImage from_ = makeFrame();
+    QImage to_ = makeFrame();
+    Times times_;
+};
 
 /// The app on the page of its first game, painted into one buffer as a window is.
 class GameDriver : public AppDriver {
@@ -125,10 +135,13 @@ Memory heapInUse() {
 
 Figures measureFrames() {
     constexpr int kRounds = 20;
+    constexpr int kRoundsOfACopy = 5;
     GameDriver driver;
+    CopyOfTheFrame copy;
     Times slide;
     Times fade;
     for (int round = 0; round < kRounds; ++round) {
+        if (round % kRoundsOfACopy == 0) copy.time();
         for (int way = 0; way < 2; ++way) {
             driver.tapImage("images/menu.png");
             driver.timeAnimation(slide);
@@ -143,13 +156,17 @@ Figures measureFrames() {
 
     Times scroll;
     driver.fill(documentOf(100));
-    for (int round = 0; round < 3; ++round) timeScrolling({{&driver, &scroll}});
+    for (int round = 0; round < 3; ++round) {
+        copy.time();
+        timeScrolling({{&driver, &scroll}});
+    }
+    copy.time();
 
-    const Baseline<Duration> copy = timeOfCopy();
     Figures figures;
     const auto add = [&](const char* what, const Times& times, const char* medianGoal) {
-        figures.push_back(compare(what, median(times), copy, medianGoal));
-        figures.push_back(compare("  99th percentile", percentile(times, 99), copy, "ratio 8"));
+        figures.push_back(compare(what, median(times), copy.baseline(), medianGoal));
+        figures.push_back(
+            compare("  99th percentile", percentile(times, 99), copy.baseline(), "ratio 8"));
     };
     add("a frame of scrolling: median", scroll, "ratio 3");
     // What an animation must not do is miss a frame now and then, so only its tail has a goal.
@@ -170,10 +187,12 @@ Figures measureLists() {
     List tenThousand{documentOf(10'000)};
 
     // A new app each time, so that it knows none of the texts.
+    CopyOfTheFrame copy;
     for (int round = 0; round < kRounds; ++round) {
         for (List* list : {&hundred, &thousand, &tenThousand}) {
             list->fills.push_back(GameDriver().fill(list->document));
         }
+        copy.time();
     }
 
     GameDriver shorter;
@@ -191,7 +210,7 @@ Figures measureLists() {
     const Duration thousandFill = median(thousand.fills);
     return {compare("filling a list: 100 draws", hundredFill, {Phone::kFrameTime, "one frame"},
                     "ratio 1"),
-            compare("  the same fill", hundredFill, timeOfCopy(), "ratio 15"),
+            compare("  the same fill", hundredFill, copy.baseline(), "ratio 15"),
             compare("  1,000 draws", thousandFill, {hundredFill, "100 draws"}, "ratio 10"),
             compare("  10,000 draws", median(tenThousand.fills), {thousandFill, "1,000 draws"},
                     "ratio 10"),
