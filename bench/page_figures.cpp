@@ -162,11 +162,11 @@ Figures measureFrames() {
     }
     copy.time();
 
+    const Baseline<Duration> baseline = copy.baseline();
     Figures figures;
     const auto add = [&](const char* what, const Times& times, const char* medianGoal) {
-        figures.push_back(compare(what, median(times), copy.baseline(), medianGoal));
-        figures.push_back(
-            compare("  99th percentile", percentile(times, 99), copy.baseline(), "ratio 8"));
+        figures.push_back(compare(what, median(times), baseline, medianGoal));
+        figures.push_back(compare("  99th percentile", percentile(times, 99), baseline, "ratio 8"));
     };
     add("a frame of scrolling: median", scroll, "ratio 3");
     // What an animation must not do is miss a frame now and then, so only its tail has a goal.
