@@ -32,9 +32,9 @@ class ListViewTest : public testing::Test {
 protected:
     ListViewTest() { fill(100); }
 
-    void fill(int rows) {
+    void fill(int rows, const PressColors& rowColor = RowOptions{}.rowColor) {
         list.deleteAllRows();
-        for (int row = 0; row < rows; ++row) list.insertRow({.height = 100});
+        for (int row = 0; row < rows; ++row) list.insertRow({.height = 100, .rowColor = rowColor});
     }
 
     void render(Row& row) {
@@ -237,7 +237,7 @@ TEST_F(ListViewTest, RecordsARowAtOnceWhereDrawingItStraightWouldLookOtherwise) 
     struct Case {
         const char* what;
         std::function<void()> setUp;
-        PressColors rowColor{kWhite};
+        PressColors rowColor = RowOptions{}.rowColor;
     };
     const std::vector<Case> cases = {
         {"fading", [this] { page.setAlpha(0.5); }},
@@ -248,10 +248,8 @@ TEST_F(ListViewTest, RecordsARowAtOnceWhereDrawingItStraightWouldLookOtherwise) 
         page.setAlpha(1);
         page.setRotation(0);
         each.setUp();
-        list.deleteAllRows();
         rowDraws.clear();
-        for (int row = 0; row < 10; ++row)
-            list.insertRow({.height = 100, .rowColor = each.rowColor});
+        fill(10, each.rowColor);
         phone.paint();
         phone.wheel({50, 300}, -0.5);
         phone.advance(100ms);
