@@ -1,6 +1,7 @@
 #include "bench/page_figures.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -202,8 +203,13 @@ Figures measureLists() {
     constexpr double kFarDown = -500'000;
     longer.wheel(kOnList, kFarDown);
     longer.settle();
-    for (int round = 0; round < 3; ++round) {
-        timeScrolling({{&shorter, &hundred.frames}, {&longer, &tenThousand.frames}});
+    // Of two lists of the same rows, the one that scrolls second in each turn took up to 2 % less
+    // time than the other, so each list comes second in half of the rounds.
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::pair<GameDriver*, Times*>> lists{{&shorter, &hundred.frames},
+                                                          {&longer, &tenThousand.frames}};
+        if (round % 2 == 1) std::ranges::reverse(lists);
+        timeScrolling(lists);
     }
 
     const Duration hundredFill = median(hundred.fills);
