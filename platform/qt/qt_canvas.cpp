@@ -163,7 +163,7 @@ void QtCanvas::applyMask(const Picture& mask, const Rect& area) {
 
 std::optional<Transform> QtCanvas::placeOfRecording(Point corner) const {
     // As `drawPicture` puts a recording at its own size.
-    if (!(toPixels_.b == 0 && toPixels_.a == scale_ && opacity_ == 1)) return std::nullopt;
+    if (!(isUpright() && toPixels_.a == scale_ && opacity_ == 1)) return std::nullopt;
     const Point at = toPixels_.map(corner);
     return Transform{.dx = (toPixels_.dx + nearestPixel(at.x) - at.x) / scale_,
                      .dy = (toPixels_.dy + nearestPixel(at.y) - at.y) / scale_};
