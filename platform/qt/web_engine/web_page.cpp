@@ -19,6 +19,7 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -311,8 +312,10 @@ public:
         pixels_.setDevicePixelRatio(ratio);
         pixels_.fill(Qt::white);
         window_.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&pixels_));
-        QObject::connect(&control_, &QQuickRenderControl::sceneChanged, [this] { changed(); });
-        QObject::connect(&control_, &QQuickRenderControl::renderRequested, [this] { changed(); });
+        changes_ = {
+            QObject::connect(&control_, &QQuickRenderControl::sceneChanged, [this] { changed(); }),
+            QObject::connect(&control_, &QQuickRenderControl::renderRequested,
+                             [this] { changed(); })};
 
         auto* context = new QQmlContext(&engine_, &engine_);
         context->setContextProperty("guide", &guide_);
@@ -339,6 +342,10 @@ public:
     }
 
     ~OffscreenPage() override {
+        // What the view's teardown changes in the scene is no change of the page: its owner is
+        // being destroyed too, and hears of none.
+        onChange_ = nullptr;
+        for (const auto& connection : changes_) QObject::disconnect(connection);
         // The view goes before its window, which goes before what draws it.
         view_.reset();
     }
@@ -382,6 +389,7 @@ private:
     bool isStale_ = true;
     bool isDrawing_ = false;
     std::function<void()> onChange_;
+    std::array<QMetaObject::Connection, 2> changes_;
 };
 
 }  // namespace
