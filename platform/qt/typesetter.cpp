@@ -153,8 +153,11 @@ void useOwnFacesAlone(const std::filesystem::path& resources) {
             fallbackFaceFiles().push_back(file.path().string());
         }
         FcConfig* config = FcConfigCreate();
-        // Kept to the end of the process.
-        if (!config || FcConfigSetCurrent(config) != FcTrue) return false;
+        if (!config) return false;
+        // The process's set-up holds a reference of its own, until another set-up replaces it.
+        const bool isCurrent = FcConfigSetCurrent(config) == FcTrue;
+        FcConfigDestroy(config);
+        if (!isCurrent) return false;
         takeFontIndex(config, resources / "fonts", resources / "font-index");
         return true;
     }();
@@ -170,7 +173,10 @@ void useStandIns(StandIns wanted) {
     FcConfig* config = FcConfigGetCurrent();
     if (wanted == StandIns::SystemFaces) {
         config = FcInitLoadConfigAndFonts();
-        if (!config || !FcConfigSetCurrent(config)) return;
+        if (!config) return;
+        const bool isCurrent = FcConfigSetCurrent(config) == FcTrue;
+        FcConfigDestroy(config);
+        if (!isCurrent) return;
     }
     reloadFaces(config);
 }
