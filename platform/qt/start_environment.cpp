@@ -1,14 +1,11 @@
 #include "platform/qt/start_environment.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include <unistd.h>
 
 #include "platform/loopback_port.h"
-#include "platform/qt/xml_text.h"
 #include "platform/url.h"
 
 namespace drawpulse {
@@ -59,68 +56,25 @@ std::optional<std::string> engineSwitches(const std::string& service) {
            " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
 }
 
-/// Text inside the double quotes of a shell-like line.
-std::string escapedForQuotes(const std::string& text) {
-    std::string escaped;
-    for (const char each : text) {
-        if (each == '"' || each == '\\' || each == '$' || each == '`') escaped += '\\';
-        escaped += each;
-    }
-    return escaped;
+/// The user's own folder of data as the process found it.
+fs::path userDataFolder(const QProcessEnvironment& environment) {
+    const QString set = environment.value("XDG_DATA_HOME");
+    return (set.startsWith('/') ? set : environment.value("HOME") + "/.local/share").toStdString();
 }
 
-/// The user's folders for data and settings as the process found them.
-struct UserFolders {
-    std::string data;
-    std::string config;
-};
-
-UserFolders userFolders(const QProcessEnvironment& environment) {
-    const QString home = environment.value("HOME");
-    const auto folder = [&](const char* name, const char* inHome) {
-        const QString set = environment.value(name);
-        return (set.startsWith('/') ? set : home + inHome).toStdString();
-    };
-    return {.data = folder("XDG_DATA_HOME", "/.local/share"),
-            .config = folder("XDG_CONFIG_HOME", "/.config")};
-}
-
-/// Tells whether `path` holds `content`, which it is given where it holds anything else. A file
-/// that is already as it should be is left alone: emptied and written again, it would be written
-/// through to the disk at once.
-bool holdsOrWrite(const fs::path& path, const std::string& content) {
-    std::ifstream existing(path, std::ios::binary);
-    if (existing) {
-        const std::string held{std::istreambuf_iterator<char>(existing), {}};
-        if (held == content) return true;
-    }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << content;
-    file.close();
-    return static_cast<bool>(file);
-}
-
-/// The engine's settings folder, in which its downloads folder is its own, and in which the
-/// system's font set-up still finds the user's own faces and settings for fonts. Tells whether
-/// it could be written.
-bool writeEngineSettings(const fs::path& folder, const UserFolders& user,
-                         const fs::path& engineFolder) {
+/// Has the system's font set-up, which takes its user's faces from the data folder, find the
+/// user's own where the data folder has moved into `engineFolder`. Tells whether it could.
+bool keepUsersFaces(const fs::path& engineFolder, const fs::path& userData) {
+    const fs::path faces = engineFolder / "fonts";
+    const fs::path own = userData / "fonts";
     std::error_code error;
-    fs::create_directories(folder / "fontconfig", error);
-    const std::string userDirs =
-        "XDG_DOWNLOAD_DIR=\"" + escapedForQuotes(engineFolder.string()) + "\"\n";
-    const std::string fonts =
-        "<?xml version=\"1.0\"?>\n<fontconfig>\n"
-        "  <dir>" +
-        escapedForXml(user.data + "/fonts") +
-        "</dir>\n"
-        "  <include ignore_missing=\"yes\">" +
-        escapedForXml(user.config + "/fontconfig/conf.d") +
-        "</include>\n"
-        "  <include ignore_missing=\"yes\">" +
-        escapedForXml(user.config + "/fontconfig/fonts.conf") + "</include>\n</fontconfig>\n";
-    return !error && holdsOrWrite(folder / "user-dirs.dirs", userDirs) &&
-           holdsOrWrite(folder / "fontconfig" / "fonts.conf", fonts);
+    if (fs::is_symlink(fs::symlink_status(faces, error)) && fs::read_symlink(faces, error) == own) {
+        return true;
+    }
+    // Whatever stands there is the app's own, of an earlier run.
+    fs::remove_all(faces, error);
+    fs::create_directory_symlink(own, faces, error);
+    return !error;
 }
 
 void put(const char* name, const std::string& value) {
@@ -141,20 +95,17 @@ void setUpEnvironment(const StartEnvironment& start) {
     put("QT_QUICK_BACKEND", "software");
 
     const auto switches = engineSwitches(start.service);
-    const fs::path settings = start.engineFolder / "settings";
-    if (!switches ||
-        !writeEngineSettings(settings, userFolders(kept.environment), start.engineFolder)) {
-        return;
-    }
+    if (!switches || !keepUsersFaces(start.engineFolder, userDataFolder(kept.environment))) return;
     put("QTWEBENGINE_CHROMIUM_FLAGS",
         kept.environment.value("QTWEBENGINE_CHROMIUM_FLAGS").toStdString() + " " +
             start.engineSwitches + *switches);
     // The engine refuses to run as root inside its sandbox.
     if (geteuid() == 0) put("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // Where the engine begins a file that a page offers: the user's data folder (Qt 6.4), or the
-    // user's downloads folder and else the temporary folder (Qt 6.8).
+    // Where the engine begins a file that a page offers, before it asks whether to take it: the
+    // user's data folder (Qt 6.4), or else the temporary folder. The settings folder stays the
+    // user's, where Qt and its plugins find the input method's bus, logging rules and the
+    // desktop's theme; the engine's own downloads folder is its profile's.
     put("XDG_DATA_HOME", start.engineFolder.string());
-    put("XDG_CONFIG_HOME", settings.string());
     put("TMPDIR", start.engineFolder.string());
     kept.isSetUp = true;
 }

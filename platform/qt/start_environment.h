@@ -23,8 +23,9 @@ struct StartEnvironment {
 };
 
 /// Sets what Qt and the web engine read from the environment as they start, before any other
-/// thread starts. The user's standard folders move into `engineFolder`, so whatever the app reads
-/// of them it reads before. Only the first call counts.
+/// thread starts. The user's data folder and the temporary folder move into `engineFolder`, so
+/// whatever the app reads of them it reads before; the system's font set-up still finds the user's
+/// own faces. The user's settings folder stays where it is. Only the first call counts.
 void setUpEnvironment(const StartEnvironment& start);
 
 /// Whether the environment has been set up. The web engine cannot start safely without it.

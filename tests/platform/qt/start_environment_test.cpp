@@ -3,8 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <array>
+#include <cstdlib>
 
 #include <fontconfig/fontconfig.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <gmock/gmock.h>
 
 #include "tests/support/face_files.h"
@@ -17,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(StartEnvironment, LeavesTheSystemsFontSetUpTheUsersOwnFacesAndSettings) {
-    // The user's folders move into the web engine's as the process starts.
+    // The user's data folder moves into the web engine's as the process starts.
     const TemporaryFolder home;
     DRAWPULSE_ON_LOOPBACK_ONLY({{"HOME", home.path()},
                                 {"XDG_DATA_HOME", std::nullopt},
@@ -39,8 +45,51 @@ TEST(StartEnvironment, LeavesTheSystemsFontSetUpTheUsersOwnFacesAndSettings) {
 
     FcConfig* system = FcInitLoadConfigAndFonts();
     ASSERT_NE(system, nullptr);
-    EXPECT_THAT(faceFiles(system), testing::IsSupersetOf({own.string(), named.string()}));
+    // Found by whatever road the set-up takes to them.
+    std::vector<std::string> found;
+    for (const std::string& file : faceFiles(system)) found.push_back(fs::canonical(file));
+    EXPECT_THAT(found, testing::IsSupersetOf({fs::canonical(own).string(),
+                                              fs::canonical(named).string()}));
     FcConfigDestroy(system);
+}
+
+
+/// This machine's id, as the session bus gives it; empty where it has none.
+std::string machineId() {
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        std::string id;
+        if (std::ifstream(file) >> id) return id;
+    }
+    return {};
+}
+
+TEST(StartEnvironment, LeavesTheInputMethodItsBusInTheUsersSettings) {
+    // The address of the input method's bus, where its daemon writes it for the display.
+    const TemporaryFolder home;
+    const std::string id = machineId();
+    if (id.empty()) GTEST_SKIP() << "this machine has no id";
+    const fs::path address = home.path() / ".config/ibus/bus" / (id + "-unix-7");
+    fs::create_directories(address.parent_path());
+    std::ofstream(address) << "IBUS_ADDRESS=unix:path=" << (home.path() / "no-bus").string()
+                           << "\nIBUS_DAEMON_PID=0\n";
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(watch, address.c_str(), IN_OPEN), 0);
+
+    // The test starts anew in a process of its own, which makes Qt's input context for that
+    // method as it starts.
+    const auto run = runOnLoopbackOnly(
+        std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+            "." + testing::UnitTest::GetInstance()->current_test_info()->name(),
+        {{"HOME", home.path()},
+         {"XDG_CONFIG_HOME", std::nullopt},
+         {"DISPLAY", ":7"},
+         {"QT_IM_MODULE", "ibus"}});
+    if (run.outcome == LoopbackOnly::Here) return;
+    if (run.outcome == LoopbackOnly::Unavailable) GTEST_SKIP() << run.whyUnavailable;
+    ASSERT_EQ(run.outcome, LoopbackOnly::Passed);
+    std::array<char, 4096> events{};
+    EXPECT_GT(read(watch, events.data(), events.size()), 0) << "the address was never opened";
+    close(watch);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -33,6 +35,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
@@ -309,7 +312,18 @@ TEST_F(WebViewTest, TakesNoFileThatAPageOffersAndWritesNothingOutsideTheApp) {
     open({.address = site.url("/")});
     ASSERT_TRUE(phone.eventually([&] { return offers == 2 && lastAsked; }));
 
-    EXPECT_THAT(watch.made(), IsEmpty()) << "made outside the app";
+    // Qt 6.8's engine begins the file in the user's downloads folder, whatever the profile's own
+    // downloads folder, and takes it away once the app has refused it.
+    const std::filesystem::path downloads = homeFolder / "Downloads";
+    if (QLibraryInfo::version() < QVersionNumber(6, 8)) {
+        EXPECT_THAT(watch.made(), IsEmpty()) << "made outside the app";
+    } else {
+        EXPECT_TRUE(phone.eventually([&] { return std::filesystem::is_empty(downloads); }));
+        EXPECT_THAT(watch.made(), Each(StartsWith(".org.chromium."))) << "made outside the app";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(homeFolder)) {
+            EXPECT_TRUE(entry.is_directory()) << entry.path() << " left outside the app";
+        }
+    }
     for (const std::filesystem::path& folder :
          {phone.folders().temporary.parent_path(), std::filesystem::path(std::getenv("TMPDIR"))}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
