@@ -179,8 +179,12 @@ void keepMountsToItself(int report) {
 
 }  // namespace
 
+bool isOnLoopbackOnly() {
+    return std::getenv(kInsideName) != nullptr;
+}
+
 LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName, const VariableChanges& changes) {
-    if (std::getenv(kInsideName)) return {.outcome = LoopbackOnly::Here, .whyUnavailable = {}};
+    if (isOnLoopbackOnly()) return {.outcome = LoopbackOnly::Here, .whyUnavailable = {}};
 
     // By its path, not by /proc/self/exe, which leads to the file through the mount that it was
     // found on. From a root bound onto itself that mount is out of reach, and the test would not

@@ -39,6 +39,9 @@ using VariableChanges = std::vector<std::pair<std::string, std::optional<std::st
 /// the child binds it onto itself so that its own mounts stay its own.
 LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName, const VariableChanges& changes = {});
 
+/// Whether this process is the child that `runOnLoopbackOnly` started.
+bool isOnLoopbackOnly();
+
 /// Runs the calling test afresh on loopback alone, or skips it where that cannot be. It may be
 /// given the `VariableChanges` that the child starts with.
 #define DRAWPULSE_ON_LOOPBACK_ONLY(...)                                                            \
