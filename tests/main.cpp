@@ -14,13 +14,16 @@
 // take one for a block that an old C library put behind a header of its own, and the leak check
 // then scans a range read from bytes that are no header, and crashes. Without the hook the leak
 // check still runs, and what only such a block holds is still not taken for a leak.
+//
+// The full unwinder sees through the libraries that are built without frame pointers, so that a
+// leak that our code makes through one of them is told apart from what the library keeps.
 extern "C" const char* __asan_default_options() {
-    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
+    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0:fast_unwind_on_malloc=0";
 }
 
-// The web engine and fontconfig keep some of their objects to the end on purpose.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6WebEngineCore\nleak:libfontconfig";
+// What the libraries keep to the end on purpose.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" DRAWPULSE_LEAK_SUPPRESSIONS;
 }
 
 int main(int argc, char** argv) {
