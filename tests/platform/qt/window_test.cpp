@@ -1,5 +1,6 @@
 #include "platform/qt/window.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -52,8 +53,18 @@ TEST_F(WindowTest, PaintsItsFirstPictureAtTheSizeThatItHasByThen) {
 }
 
 TEST_F(WindowTest, CanCloseBeforeItsFirstPicture) {
-    Window window = makeWindow();
-    window.open();
+    bool hasShownAFrame = false;
+    {
+        Window window = makeWindow();
+        window.afterFirstFrame([&hasShownAFrame] { hasShownAFrame = true; });
+        window.open();
+        ASSERT_TRUE(window.isVisible());
+    }
+    // What the window system still has to say of it, and the picture that it had begun, reach
+    // nothing that has gone.
+    Headless::processEvents(50ms);
+    EXPECT_TRUE(QGuiApplication::topLevelWindows().isEmpty());
+    EXPECT_FALSE(hasShownAFrame);
 }
 
 }  // namespace
