@@ -1,17 +1,16 @@
 #include "platform/qt/start_environment.h"
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <array>
-#include <cstdlib>
-
 #include <fontconfig/fontconfig.h>
+#include <gmock/gmock.h>
 #include <sys/inotify.h>
 #include <unistd.h>
-#include <gmock/gmock.h>
 
 #include "tests/support/face_files.h"
 #include "tests/support/loopback_only.h"
@@ -48,11 +47,10 @@ TEST(StartEnvironment, LeavesTheSystemsFontSetUpTheUsersOwnFacesAndSettings) {
     // Found by whatever road the set-up takes to them.
     std::vector<std::string> found;
     for (const std::string& file : faceFiles(system)) found.push_back(fs::canonical(file));
-    EXPECT_THAT(found, testing::IsSupersetOf({fs::canonical(own).string(),
-                                              fs::canonical(named).string()}));
+    EXPECT_THAT(
+        found, testing::IsSupersetOf({fs::canonical(own).string(), fs::canonical(named).string()}));
     FcConfigDestroy(system);
 }
-
 
 /// This machine's id, as the session bus gives it; empty where it has none.
 std::string machineId() {
