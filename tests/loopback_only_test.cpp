@@ -1,6 +1,10 @@
 #include "tests/support/loopback_only.h"
 
+#include <QProcessEnvironment>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/qt/start_environment.h"
 #include "tests/support/temporary_folder.h"
 
 namespace drawpulse {
@@ -116,7 +121,9 @@ public:
     }
 
     /// In a helper, with system calls alone: a mount namespace of its own, and the root entered.
-    bool enter() const {
+    /// Bound onto itself, the root is entered as a build root is, and the mount that holds it is
+    /// hidden from inside, so that no path from the root of the mounts leads into it from there.
+    bool enter(bool boundOntoItself = false) const {
         if (unshare(CLONE_NEWNS) != 0 ||
             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount("tmpfs", mount_.c_str(), "tmpfs", 0, nullptr) != 0 ||
@@ -133,7 +140,13 @@ public:
                 return false;
             }
         }
-        return chroot(root_.c_str()) == 0 && chdir("/") == 0;
+        if (boundOntoItself &&
+            mount(root_.c_str(), root_.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0) {
+            return false;
+        }
+        return chroot(root_.c_str()) == 0 && chdir("/") == 0 &&
+               (!boundOntoItself || access(mount_.c_str(), F_OK) != 0 ||
+                mount("tmpfs", mount_.c_str(), "tmpfs", 0, nullptr) == 0);
     }
 
 private:
@@ -175,6 +188,56 @@ TEST(LoopbackOnly, SaysWhyItCannotRunAndMendsARootThatIsNoMountPoint) {
         }
         EXPECT_FALSE(ran->leftAMount) << where;
     }
+}
+
+// Set in the test below where it has started itself again inside a root bound onto itself.
+constexpr const char* kInABoundRoot = "DRAWPULSE_IN_A_BOUND_ROOT";
+
+TEST(LoopbackOnly, RunsFromARootThatIsNoMountPointInsideARootBoundOntoItself) {
+    if (std::getenv(kInABoundRoot)) {
+        // Started from inside the root bound onto itself: its own file lies on a mount that a
+        // chroot made here cannot reach.
+        const Chroot inner(false);
+        const std::optional<Ran> ran = runFrom([&] { return inner.enter(); });
+        ASSERT_TRUE(ran) << "cannot make a place to run from inside the root bound onto itself";
+        EXPECT_EQ(ran->outcome, static_cast<int>(LoopbackOnly::Passed)) << ran->whyUnavailable;
+        EXPECT_FALSE(ran->leftAMount);
+        return;
+    }
+    if (geteuid() != 0) GTEST_SKIP() << "makes the places that it runs from as root";
+    const Chroot outer(false);
+    std::error_code unknown;
+    const std::string self = fs::read_symlink("/proc/self/exe", unknown);
+    ASSERT_FALSE(unknown) << unknown.message();
+    std::string program = "drawpulse_tests";
+    std::string filter = "--gtest_filter=LoopbackOnly." +
+                         std::string(testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::array<char*, 3> argv{program.data(), filter.data(), nullptr};
+    QProcessEnvironment environment = originalEnvironment();
+    environment.insert(kInABoundRoot, "1");
+    std::vector<std::string> variables;
+    for (const QString& each : environment.toStringList()) variables.push_back(each.toStdString());
+    std::vector<char*> envp;
+    for (std::string& each : variables) envp.push_back(each.data());
+    envp.push_back(nullptr);
+
+    // The test's own file is found by the path that it has from here, inside the root as outside.
+    constexpr int kCannotEnter = 125;
+    std::fflush(nullptr);
+    const pid_t helper = fork();
+    if (helper == 0) {
+        if (!outer.enter(true)) _exit(kCannotEnter);
+        execve(self.c_str(), argv.data(), envp.data());
+        _exit(kCannotEnter);
+    }
+    ASSERT_GT(helper, 0);
+    int status = 0;
+    while (waitpid(helper, &status, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCannotEnter) GTEST_SKIP() << "cannot make a root bound onto itself";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "failed inside the root bound onto itself, as printed above";
 }
 
 }  // namespace

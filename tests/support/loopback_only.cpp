@@ -21,6 +21,7 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,6 +178,29 @@ void keepMountsToItself(int report) {
     fail(report, Step::Start);
 }
 
+/// This program by a path that leads to it from this root. By its path, not by /proc/self/exe,
+/// which leads to the file through the mount that it was found on: from a root bound onto itself
+/// that mount is out of reach, and the test would not know its own folder, where the web engine's
+/// library lies. Where that mount lies outside this root, as in a chroot made inside another root
+/// bound onto itself, /proc/self/exe reads the path from the root of the mounts, and the end of it
+/// that leads to the same file from here is taken. Where none does, /proc/self/exe is all there is.
+std::string reachablePath() {
+    constexpr const char* kSelf = "/proc/self/exe";
+    std::error_code unknown;
+    const std::string read = std::filesystem::read_symlink(kSelf, unknown);
+    struct stat self {};
+    if (unknown || read.empty() || stat(kSelf, &self) != 0) return kSelf;
+    for (std::size_t at = 0; at != std::string::npos; at = read.find('/', at + 1)) {
+        std::string end = read.substr(at);
+        struct stat found {};
+        if (stat(end.c_str(), &found) == 0 && found.st_dev == self.st_dev &&
+            found.st_ino == self.st_ino) {
+            return end;
+        }
+    }
+    return kSelf;
+}
+
 }  // namespace
 
 bool isOnLoopbackOnly() {
@@ -186,12 +210,7 @@ bool isOnLoopbackOnly() {
 LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName, const VariableChanges& changes) {
     if (isOnLoopbackOnly()) return {.outcome = LoopbackOnly::Here, .whyUnavailable = {}};
 
-    // By its path, not by /proc/self/exe, which leads to the file through the mount that it was
-    // found on. From a root bound onto itself that mount is out of reach, and the test would not
-    // know its own folder, where the web engine's library lies.
-    std::error_code unknown;
-    std::string self = std::filesystem::read_symlink("/proc/self/exe", unknown);
-    if (unknown) self = "/proc/self/exe";
+    const std::string self = reachablePath();
     std::string program = "drawpulse_tests";
     std::string filter = "--gtest_filter=" + testName;
     std::array<char*, 3> argv{program.data(), filter.data(), nullptr};
