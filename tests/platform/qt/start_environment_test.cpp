@@ -1,19 +1,25 @@
 #include "platform/qt/start_environment.h"
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/face_files.h"
 #include "tests/support/loopback_only.h"
+#include "tests/support/stand_ins.h"
 #include "tests/support/temporary_folder.h"
 
 namespace drawpulse {
@@ -88,6 +94,85 @@ TEST(StartEnvironment, LeavesTheInputMethodItsBusInTheUsersSettings) {
     std::array<char, 4096> events{};
     EXPECT_GT(read(watch, events.data(), events.size()), 0) << "the address was never opened";
     close(watch);
+}
+
+/// The app, started on a display of no screen with its files in `data` and a home of its own.
+/// Its console goes nowhere.
+class StartedApp {
+public:
+    StartedApp(const fs::path& data, const fs::path& home) {
+        QProcessEnvironment environment = originalEnvironment();
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            environment.remove(name);
+        }
+        environment.insert("HOME", QString::fromStdString(home.string()));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        std::vector<std::string> words{DRAWPULSE_APP, "--data-dir", data.string(), "--service",
+                                       "http://127.0.0.1:9"};
+        std::vector<std::string> variables;
+        for (const QString& each : environment.toStringList()) {
+            variables.push_back(each.toStdString());
+        }
+        std::vector<char*> argv, envp;
+        for (std::string& each : words) argv.push_back(each.data());
+        for (std::string& each : variables) envp.push_back(each.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        std::fflush(nullptr);
+        process_ = fork();
+        if (process_ == 0) {
+            const int nowhere = open("/dev/null", O_WRONLY);
+            if (nowhere >= 0) dup2(nowhere, STDOUT_FILENO);
+            execve(argv[0], argv.data(), envp.data());
+            _exit(127);
+        }
+    }
+    StartedApp(const StartedApp&) = delete;
+    StartedApp& operator=(const StartedApp&) = delete;
+    ~StartedApp() {
+        if (process_ > 0 && !status_) {
+            kill(process_, SIGKILL);
+            waitpid(process_, nullptr, 0);
+        }
+    }
+
+    /// How it ended, where it has.
+    std::optional<int> ended() {
+        int status = 0;
+        if (!status_ && process_ > 0 && waitpid(process_, &status, WNOHANG) == process_) {
+            status_ = status;
+        }
+        return status_;
+    }
+
+private:
+    pid_t process_ = -1;
+    std::optional<int> status_;
+};
+
+TEST(StartEnvironment, TheAppLeadsTheFontSetUpToTheUsersFacesWhateverStandsInThatPlace) {
+    for (const StandIn& standIn : standIns()) {
+        SCOPED_TRACE(standIn.what);
+        const TemporaryFolder data, home;
+        const fs::path place = data.path() / "tmp/fonts";
+        standIn.put(place);
+        StartedApp app(data.path(), home.path());
+        const fs::path faces = home.path() / ".local/share/fonts";
+        const auto made = [&] {
+            std::error_code error;
+            return fs::is_symlink(fs::symlink_status(place, error)) &&
+                   fs::read_symlink(place, error) == faces;
+        };
+        // Long enough for the slowest start under the sanitizer.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!made() && !app.ended() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(made());
+        const std::optional<int> ended = app.ended();
+        EXPECT_FALSE(ended) << "the app stopped at once, with status "
+                            << (WIFEXITED(*ended) ? WEXITSTATUS(*ended) : 128 + WTERMSIG(*ended));
+    }
 }
 
 }  // namespace
