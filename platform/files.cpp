@@ -120,7 +120,8 @@ bool Files::write(std::string_view name, Folder folder, std::string_view content
 
 bool Files::remove(std::string_view name, Folder folder) {
     const auto file = path(name, folder);
-    return file && folder != Folder::Resources && unlink(file->c_str()) == 0;
+    std::error_code error;
+    return file && folder != Folder::Resources && fs::remove_all(*file, error) > 0 && !error;
 }
 
 const fs::path& Files::pathOf(Folder folder) const {

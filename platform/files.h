@@ -52,6 +52,7 @@ public:
     /// is meant to outlast a power cut, it returns once the file is on the disk.
     bool write(std::string_view name, Folder folder, std::string_view content,
                Loss loss = Loss::Matters);
+    /// Removes the file, or a folder with all that it holds.
     bool remove(std::string_view name, Folder folder);
 
 private:

@@ -59,8 +59,9 @@ void StartUp::setUpDisplay() {
 
 void StartUp::deleteFilesDirectory() {
     Files& files = app_.platform.files;
+    // A folder goes too: one that took a cached file's name would keep the file from being made.
     for (const Files::Entry& entry : files.list(Folder::Caches)) {
-        if (!entry.isFolder) files.remove(entry.name, Folder::Caches);
+        files.remove(entry.name, Folder::Caches);
     }
 }
 

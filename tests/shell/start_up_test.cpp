@@ -59,14 +59,12 @@ TEST(StartUp, TheHomePageDoesNotWaitForTheRefresh) {
     }
 }
 
-TEST(StartUp, EmptiesTheCachesFolderButForItsFolders) {
+TEST(StartUp, EmptiesTheCachesFolderOfItsFoldersToo) {
     ShellDriver phone;
-    const auto inner = phone.folders().caches / "kept" / "inner";
-    std::filesystem::create_directories(inner);
+    std::filesystem::create_directories(phone.folders().caches / "gone" / "inner");
     phone.putFile("101.rss", "[]", Folder::Caches);
     phone.launch();
-    EXPECT_THAT(phone.platform().files.list(Folder::Caches), SizeIs(1));
-    EXPECT_TRUE(std::filesystem::exists(inner));
+    EXPECT_THAT(phone.platform().files.list(Folder::Caches), IsEmpty());
 }
 
 TEST(StartUp, AfterAFailureOnlyATapOrAResumeTriesAgain) {

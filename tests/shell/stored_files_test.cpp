@@ -1,10 +1,15 @@
+#include <algorithm>
+
 #include "tests/shell/shell_driver.h"
 #include "tests/support/disk_waits.h"
+#include "tests/support/stand_ins.h"
 
 namespace drawpulse {
 namespace {
 
+using testing::Contains;
 using testing::FieldsAre;
+using testing::HasSubstr;
 
 TEST(StoredFiles, AFileThatIsNoRecordCountsAsMissing) {
     const Json created = Json::parse(R"({
@@ -83,6 +88,47 @@ TEST(StoredFiles, WaitsForTheDiskOnlyWhereAPowerCutWouldTakeWhatTheUserChose) {
     EXPECT_EQ(waitsOf({.navBarHeight = 72}), 0);
     EXPECT_EQ(waitsOf({.bannerHeight = 90}), 0);
     EXPECT_EQ(waitsOf({.colorSetting = "state"}), 1);
+}
+
+TEST(StoredFiles, WhateverStandsInTheirPlaceThePickedStateShowsAndWhatCannotBeSavedIsSaidOnce) {
+    // A document's key, and the value that it holds once it is saved.
+    const struct {
+        const char* name;
+        Folder folder;
+        const char* key;
+        const char* value;
+    } files[] = {{"states.rss", Folder::Caches, "", ""}, {"113.rss", Folder::Caches, "", ""}};
+    for (const auto& [name, folder, key, value] : files) {
+        for (const StandIn& standIn : standIns()) {
+            SCOPED_TRACE(std::string(name) + " is " + standIn.what);
+            ShellDriver phone;
+            const bool isCache = folder == Folder::Caches;
+            const std::filesystem::path place =
+                (isCache ? phone.folders().caches : phone.folders().documents) / name;
+            standIn.put(place);
+            phone.start();
+            phone.tap("Arizona");
+            phone.finishAll();
+
+            EXPECT_EQ(phone.page(), "statePage");
+            EXPECT_TRUE(phone.shows("Arizona"));
+            EXPECT_FALSE(phone.shows(kDownloadFailed));
+            // The caches are emptied as the app starts, and what stands in a document's place
+            // is taken for no record, which a save replaces; but for a folder.
+            const bool cannotBeSaved = !isCache && std::string_view(standIn.what) == "a folder";
+            const auto said = std::ranges::count_if(phone.console(), [](const std::string& line) {
+                return line.starts_with("Cannot save ");
+            });
+            EXPECT_EQ(said, cannotBeSaved ? 1 : 0);
+            if (cannotBeSaved) {
+                EXPECT_THAT(phone.console(), Contains(HasSubstr(name)));
+            } else if (isCache) {
+                EXPECT_TRUE(std::filesystem::is_regular_file(place));
+            } else {
+                EXPECT_EQ(phone.record(name)[key], value);
+            }
+        }
+    }
 }
 
 }  // namespace
