@@ -101,9 +101,13 @@ std::optional<std::time_t> Files::modificationTime(Folder folder) const {
     return modificationTimeOf(pathOf(folder));
 }
 
-bool Files::write(std::string_view name, Folder folder, std::string_view content, Loss loss) {
+bool Files::write(std::string_view name, Folder folder, std::string_view content, Loss loss,
+                  std::string* reason) {
     const auto file = path(name, folder);
-    if (!file || folder == Folder::Resources) return false;
+    if (!file || folder == Folder::Resources) {
+        if (reason) *reason = std::strerror(EINVAL);
+        return false;
+    }
 
     const fs::path unfinished =
         pathOf(folder) / (std::string(kUnfinishedPrefix) + std::to_string(getpid()));
@@ -114,6 +118,7 @@ bool Files::write(std::string_view name, Folder folder, std::string_view content
         std::rename(unfinished.c_str(), file->c_str()) == 0) {
         return true;
     }
+    if (reason) *reason = std::strerror(errno);
     unlink(unfinished.c_str());
     return false;
 }

@@ -48,10 +48,11 @@ public:
     std::optional<std::time_t> modificationTime(std::string_view name, Folder folder) const;
     std::optional<std::time_t> modificationTime(Folder folder) const;
 
-    /// Puts the file in place whole, or leaves the earlier one and returns false. Where the file
-    /// is meant to outlast a power cut, it returns once the file is on the disk.
+    /// Puts the file in place whole, or leaves the earlier one and returns false, and then `reason`
+    /// gets the system's words for why. Where the file is meant to outlast a power cut, it returns
+    /// once the file is on the disk.
     bool write(std::string_view name, Folder folder, std::string_view content,
-               Loss loss = Loss::Matters);
+               Loss loss = Loss::Matters, std::string* reason = nullptr);
     /// Removes the file, or a folder with all that it holds.
     bool remove(std::string_view name, Folder folder);
 

@@ -73,9 +73,11 @@ std::optional<Json> loadTable(const Files& files, std::string_view name) {
     return std::optional<Json>(std::in_place, std::move(record));
 }
 
-bool saveTable(Files& files, std::string_view name, const Json& record, Loss loss) {
+bool saveTable(Files& files, std::string_view name, const Json& record, Loss loss,
+               std::string* reason) {
     return files.write(name, Folder::Documents,
-                       record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', loss);
+                       record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', loss,
+                       reason);
 }
 
 }  // namespace drawpulse

@@ -32,7 +32,9 @@ std::optional<bool> booleanOf(const Json& value);
 
 /// The record in a file of the documents folder. Nothing when it is missing or holds no record.
 std::optional<Json> loadTable(const Files& files, std::string_view name);
-/// Makes `record` the whole content of a file of the documents folder.
-bool saveTable(Files& files, std::string_view name, const Json& record, Loss loss = Loss::Matters);
+/// Makes `record` the whole content of a file of the documents folder. Where it cannot, `reason`
+/// gets the system's words for why.
+bool saveTable(Files& files, std::string_view name, const Json& record, Loss loss = Loss::Matters,
+               std::string* reason = nullptr);
 
 }  // namespace drawpulse

@@ -11,7 +11,8 @@ App::App(Platform& platform, Config config)
       service(this->config.serviceUrl),
       myApp(this->config, platform.device),
       globalData{.apiLevel = platform.device.apiLevel},
-      stored(platform.files, myApp.colors),
+      stored(platform.files, myApp.colors,
+             [this](std::string_view line) { console.reallyPrint(line); }),
       random(static_cast<std::mt19937::result_type>(platform.clock.wallTime())) {}
 
 App::~App() {

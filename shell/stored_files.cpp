@@ -59,11 +59,32 @@ bool isMadeAgain(Json adSettings, const Json& defaults) {
 
 }  // namespace
 
-StoredFiles::StoredFiles(Files& files, ColorScheme defaultColors)
-    : files_(files), defaultColors_(std::move(defaultColors)) {}
+StoredFiles::StoredFiles(Files& files, ColorScheme defaultColors,
+                         std::function<void(std::string_view)> tell)
+    : files_(files), defaultColors_(std::move(defaultColors)), tell_(std::move(tell)) {}
+
+std::optional<Json> StoredFiles::load(const std::string& name) const {
+    const auto kept = unsaved_.find(name);
+    if (kept == unsaved_.end()) return loadTable(files_, name);
+    return decodeJson(kept->second);
+}
+
+void StoredFiles::save(const std::string& name, const Json& record, Loss loss) {
+    std::string reason;
+    if (saveTable(files_, name, record, loss, &reason)) {
+        unsaved_.erase(name);
+        return;
+    }
+    unsaved_[name] = record.dump();
+    if (told_.insert(name).second && tell_) {
+        const auto path = files_.path(name, Folder::Documents);
+        tell_("Cannot save " + (path ? path->string() : name) + ": " + reason +
+              ". The app keeps what it would hold until it stops.");
+    }
+}
 
 std::optional<Settings> StoredFiles::settings() const {
-    const auto record = loadTable(files_, kSettingsFile);
+    const auto record = load(kSettingsFile);
     if (!record) return std::nullopt;
 
     constexpr double kMostStates = 1e6;
@@ -84,22 +105,22 @@ void StoredFiles::saveSettings(const Settings& settings) {
     for (const MenuData& game : settings.menuInfo) {
         menuInfo.push_back({{"gameId", game.gameId}, {"gamename", game.gamename}});
     }
-    saveTable(files_, kSettingsFile,
-              {{"stateName", settings.stateName},
-               {"stateID", settings.stateID},
-               {"stateNum", settings.stateNum},
-               {"menuInfo", menuInfo}});
+    save(kSettingsFile, {{"stateName", settings.stateName},
+                         {"stateID", settings.stateID},
+                         {"stateNum", settings.stateNum},
+                         {"menuInfo", menuInfo}});
     hasSavedSettings_ = true;
 }
 
 void StoredFiles::deleteSettings() {
+    unsaved_.erase(kSettingsFile);
     files_.remove(kSettingsFile, Folder::Documents);
 }
 
 AdSettings StoredFiles::adSettings() const {
     constexpr double kTallestBanner = 400;
     const Json defaults = defaultAdSettings(defaultColors_);
-    Json record = loadTable(files_, kAdSettingsFile).value_or(defaults);
+    Json record = load(kAdSettingsFile).value_or(defaults);
     // That one of these two is absent has a meaning of its own, unlike a value of the wrong kind.
     for (const char* key : {"colorSetting", "madeChoice"}) {
         if (record.contains(key) && record[key].type() != defaults[key].type()) {
@@ -115,15 +136,15 @@ AdSettings StoredFiles::adSettings() const {
 }
 
 void StoredFiles::createAdSettings(double navBarheight) {
-    if (loadTable(files_, kAdSettingsFile)) return;
+    if (load(kAdSettingsFile)) return;
     Json record = defaultAdSettings(defaultColors_);
     record["navBarheight"] = navBarheight;
     // Should a power cut take it, the next start makes it the same.
-    saveTable(files_, kAdSettingsFile, record, Loss::IsHarmless);
+    save(kAdSettingsFile, record, Loss::IsHarmless);
 }
 
 void StoredFiles::changeAdSettings(const AdSettingsChange& change) {
-    const auto stored = loadTable(files_, kAdSettingsFile);
+    const auto stored = load(kAdSettingsFile);
     Json record = stored ? *stored : defaultAdSettings(defaultColors_);
     if (change.first) writeColor(record, "first", *change.first);
     if (change.second) writeColor(record, "second", *change.second);
@@ -138,7 +159,7 @@ void StoredFiles::changeAdSettings(const AdSettingsChange& change) {
     const Json defaults = defaultAdSettings(defaultColors_);
     const bool harmless =
         isMadeAgain(record, defaults) && (!stored || isMadeAgain(*stored, defaults));
-    saveTable(files_, kAdSettingsFile, record, harmless ? Loss::IsHarmless : Loss::Matters);
+    save(kAdSettingsFile, record, harmless ? Loss::IsHarmless : Loss::Matters);
 }
 
 }  // namespace drawpulse

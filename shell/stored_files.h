@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/files.h"
 #include "shell/colors.h"
@@ -50,10 +56,12 @@ struct AdSettingsChange {
 };
 
 /// The two files that outlast a run. Every call goes to the disk. A file that is no record counts
-/// as missing, and a value of the wrong kind takes its default.
+/// as missing, and a value of the wrong kind takes its default. Where a file cannot be saved, what
+/// it would hold stands in for it until the app stops, and `tell` is told so once.
 class StoredFiles {
 public:
-    StoredFiles(Files& files, ColorScheme defaultColors);
+    StoredFiles(Files& files, ColorScheme defaultColors,
+                std::function<void(std::string_view)> tell = {});
 
     std::optional<Settings> settings() const;
     void saveSettings(const Settings& settings);
@@ -68,9 +76,16 @@ public:
     void changeAdSettings(const AdSettingsChange& change);
 
 private:
+    std::optional<nlohmann::json> load(const std::string& name) const;
+    void save(const std::string& name, const nlohmann::json& record, Loss loss = Loss::Matters);
+
     Files& files_;
     ColorScheme defaultColors_;
+    std::function<void(std::string_view)> tell_;
     bool hasSavedSettings_ = false;
+    /// The text of each file that could not be saved, by its name.
+    std::map<std::string, std::string> unsaved_;
+    std::set<std::string> told_;
 };
 
 }  // namespace drawpulse

@@ -97,7 +97,10 @@ TEST(StoredFiles, WhateverStandsInTheirPlaceThePickedStateShowsAndWhatCannotBeSa
         Folder folder;
         const char* key;
         const char* value;
-    } files[] = {{"states.rss", Folder::Caches, "", ""}, {"113.rss", Folder::Caches, "", ""}};
+    } files[] = {{"states.rss", Folder::Caches, "", ""},
+                 {"113.rss", Folder::Caches, "", ""},
+                 {"settings.json", Folder::Documents, "stateID", "AZ"},
+                 {"adSettings.json", Folder::Documents, "colorSetting", "default"}};
     for (const auto& [name, folder, key, value] : files) {
         for (const StandIn& standIn : standIns()) {
             SCOPED_TRACE(std::string(name) + " is " + standIn.what);
