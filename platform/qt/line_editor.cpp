@@ -1,9 +1,52 @@
 #include "platform/qt/line_editor.h"
 
-#include <QTextBoundaryFinder>
 #include <utility>
 
 namespace drawpulse {
+namespace {
+
+bool isRegionalIndicator(const QString& text, int at) {
+    constexpr char32_t kFirst = 0x1F1E6;
+    constexpr char32_t kLast = 0x1F1FF;
+    if (at < 0 || at + 1 >= text.size() || !text.at(at).isHighSurrogate()) return false;
+    const char32_t character = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+    return character >= kFirst && character <= kLast;
+}
+
+}  // namespace
+
+CharacterEdges::CharacterEdges(const QString& text)
+    : text_(text), graphemes_(QTextBoundaryFinder::Grapheme, text) {}
+
+bool CharacterEdges::isEdge(int position) const {
+    if (position <= 0 || position >= text_.size()) return true;
+    // Qt pairs regional indicators afresh after some characters, such as an emoji, and so splits
+    // a flag that follows one. They pair from the first of their run.
+    if (isRegionalIndicator(text_, position) && isRegionalIndicator(text_, position - 2)) {
+        int before = 0;
+        for (int at = position - 2; isRegionalIndicator(text_, at); at -= 2) ++before;
+        return before % 2 == 0;
+    }
+    graphemes_.setPosition(position);
+    return graphemes_.isAtBoundary();
+}
+
+int CharacterEdges::previous(int from) const {
+    int position = std::min(from, static_cast<int>(text_.size())) - 1;
+    while (position > 0 && !isEdge(position)) --position;
+    return std::max(position, 0);
+}
+
+int CharacterEdges::next(int from) const {
+    const int end = static_cast<int>(text_.size());
+    int position = std::max(from, 0) + 1;
+    while (position < end && !isEdge(position)) ++position;
+    return std::min(position, end);
+}
+
+int CharacterEdges::atOrBefore(int position) const {
+    return isEdge(position) ? position : previous(position);
+}
 
 LineEditor::LineEditor(QString text, bool isHidden) : text_(std::move(text)), isHidden_(isHidden) {}
 
@@ -24,13 +67,8 @@ void LineEditor::move(Move move, bool select) {
 
 void LineEditor::placeCaret(int position, bool select) {
     run_ = Run::None;
-    caret_ = std::clamp(position, 0, static_cast<int>(text_.size()));
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_);
-    graphemes.setPosition(caret_);
-    // Neither end of the text is ever within a character.
-    if (caret_ > 0 && caret_ < text_.size() && !graphemes.isAtBoundary()) {
-        caret_ = static_cast<int>(graphemes.toPreviousBoundary());
-    }
+    caret_ =
+        CharacterEdges(text_).atOrBefore(std::clamp(position, 0, static_cast<int>(text_.size())));
     if (!select) anchor_ = caret_;
 }
 
@@ -111,9 +149,9 @@ int LineEditor::target(Move move) const {
     const int end = static_cast<int>(text_.size());
     switch (move) {
         case Move::PreviousCharacter:
-            return graphemeBoundary(caret_, -1);
+            return CharacterEdges(text_).previous(caret_);
         case Move::NextCharacter:
-            return graphemeBoundary(caret_, 1);
+            return CharacterEdges(text_).next(caret_);
         case Move::PreviousWord:
             return isHidden_ ? 0 : wordStart(caret_, -1);
         case Move::NextWord:
@@ -124,14 +162,6 @@ int LineEditor::target(Move move) const {
             return end;
     }
     return caret_;
-}
-
-int LineEditor::graphemeBoundary(int from, int direction) const {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_);
-    graphemes.setPosition(from);
-    const qsizetype found =
-        direction < 0 ? graphemes.toPreviousBoundary() : graphemes.toNextBoundary();
-    return found < 0 ? from : static_cast<int>(found);
 }
 
 /// The nearest boundary of words in that direction that a blank does not follow: the start of a

@@ -1,10 +1,32 @@
 #pragma once
 
 #include <QString>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <vector>
 
 namespace drawpulse {
+
+/// Where the characters that a person sees start and end in a text: its grapheme clusters, with
+/// each pair of regional indicators one flag, counted from the first of a run wherever it stands.
+class CharacterEdges {
+public:
+    explicit CharacterEdges(const QString& text);
+
+    /// Both ends of the text are edges.
+    bool isEdge(int position) const;
+    /// The nearest edge before `from`, or 0.
+    int previous(int from) const;
+    /// The nearest edge after `from`, or the end.
+    int next(int from) const;
+    /// The last edge at or before `position`.
+    int atOrBefore(int position) const;
+
+private:
+    const QString& text_;
+    /// Asked often, so made once.
+    mutable QTextBoundaryFinder graphemes_;
+};
 
 /// The text of a one-line field as it is edited: the caret, the selection that runs from the anchor
 /// to the caret, and the steps that undo takes back. Positions are in UTF-16 units, and always lie
@@ -65,7 +87,6 @@ private:
     enum class Run { None, Typing, ErasingBack, ErasingOn };
 
     int target(Move move) const;
-    int graphemeBoundary(int from, int direction) const;
     int wordStart(int from, int direction) const;
     /// Remembers the state before an edit, unless the edit continues the step that went before.
     void begin(Run run, bool startsStep);

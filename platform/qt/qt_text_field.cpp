@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleHints>
-#include <QTextBoundaryFinder>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -64,11 +63,9 @@ bool isLineBreak(QChar character) {
 
 /// Where each character of `text` starts, and where the last ends.
 std::vector<int> characterStarts(const QString& text) {
-    std::vector<int> starts;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = 0; at >= 0; at = graphemes.toNextBoundary()) {
-        starts.push_back(static_cast<int>(at));
-    }
+    std::vector<int> starts{0};
+    const CharacterEdges edges(text);
+    while (starts.back() < text.size()) starts.push_back(edges.next(starts.back()));
     return starts;
 }
 

@@ -66,8 +66,14 @@ TEST(LineEditor, MovesAndSelectsByWholeCharactersAndWords) {
         {"one|, two", [](auto& e) { e.move(NextWord, false); }, "one, |two"},
         {"one |two", [](auto& e) { e.move(NextWord, true); }, "one ^two|"},
         {"彩|票 x", [](auto& e) { e.move(NextWord, false); }, "彩票 |x"},
+        // A pair of regional indicators is one flag, whatever stands before it.
+        {"Ann😀🇯🇵|", [](auto& e) { e.move(PreviousCharacter, false); }, "Ann😀|🇯🇵"},
+        {"😀|🇯🇵🇰🇷", [](auto& e) { e.move(NextCharacter, false); }, "😀🇯🇵|🇰🇷"},
+        {"😀🇯🇵🇰🇷|", [](auto& e) { e.move(PreviousCharacter, false); }, "😀🇯🇵|🇰🇷"},
+        {"a🇯🇵🇰|", [](auto& e) { e.move(PreviousCharacter, false); }, "a🇯🇵|🇰"},
         // A caret put within a character goes to its start.
         {"|😀", [](auto& e) { e.placeCaret(1, false); }, "|😀"},
+        {"|😀🇯🇵", [](auto& e) { e.placeCaret(4, false); }, "😀|🇯🇵"},
         {"a|b", [](auto& e) { e.placeCaret(9, true); }, "a^b|"},
         {"one two|", [](auto& e) { e.selectWordAt(5); }, "one ^two|"},
         {"one  two|", [](auto& e) { e.selectWordAt(3); }, "one^  |two"},
@@ -90,6 +96,7 @@ TEST(LineEditor, AHiddenTextIsOneWord) {
 TEST(LineEditor, EditsReplaceTheSelection) {
     expectEach({
         {"a😀|", [](auto& e) { e.erase(PreviousCharacter); }, "a|"},
+        {"Ann😀🇯🇵|", [](auto& e) { e.erase(PreviousCharacter); }, "Ann😀|"},
         {"|😀a", [](auto& e) { e.erase(NextCharacter); }, "|a"},
         {"ab|", [](auto& e) { e.erase(NextCharacter); }, "ab|"},
         {"a^bc|d", [](auto& e) { e.erase(PreviousCharacter); }, "a|d"},

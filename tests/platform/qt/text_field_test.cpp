@@ -310,7 +310,9 @@ TEST_F(TextFieldTest, GivesNothingOfASecureFieldAwayAndPastesLinesAsOne) {
     TextField& secure = addField(100, {.text = "👨‍👩‍👧é", .isSecure = true});
     addField(150, {.text = "ab", .isSecure = true});
     TextField& plain = addField(200);
+    addField(250, {.text = "😀🇯🇵", .isSecure = true});
     EXPECT_TRUE(fieldAt(100) == fieldAt(150));
+    EXPECT_TRUE(fieldAt(250) == fieldAt(150));
 
     QGuiApplication::clipboard()->setText("1 2\n3\r\n4");
     phone.tap({100, 100});
