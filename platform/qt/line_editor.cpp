@@ -138,6 +138,14 @@ void LineEditor::commit(const QString& committed, int replacedFrom, int replaced
 }
 
 bool LineEditor::undo() {
+    // A hidden text keeps no earlier secret to bring back: undo clears it, and there is no redo.
+    if (isHidden_) {
+        if (undoable_.empty()) return false;
+        undoable_.clear();
+        replaceWith(0, static_cast<int>(text_.size()), {});
+        run_ = Run::None;
+        return true;
+    }
     return stepBack(undoable_, redoable_);
 }
 
@@ -180,7 +188,7 @@ int LineEditor::wordStart(int from, int direction) const {
 
 void LineEditor::begin(Run run, bool startsStep) {
     if (startsStep || run == Run::None || run != run_) {
-        undoable_.push_back({text_, caret_, anchor_});
+        undoable_.push_back(isHidden_ ? State{} : State{text_, caret_, anchor_});
     }
     run_ = run;
     redoable_.clear();

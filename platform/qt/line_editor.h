@@ -73,15 +73,17 @@ public:
     /// `replacedFrom` units after the caret. Without a replacement, it is typed.
     void commit(const QString& committed, int replacedFrom, int replacedLength);
 
-    /// Each tells whether there was a step to take back, or to do again.
+    /// Each tells whether there was a step to take back, or to do again. A hidden text is cleared
+    /// by undo, once edited, and has nothing to do again.
     bool undo();
     bool redo();
 
 private:
+    /// Empty for a hidden text, whose steps are only counted.
     struct State {
         QString text;
-        int caret;
-        int anchor;
+        int caret = 0;
+        int anchor = 0;
     };
     /// What kind of edit may go on in the same step.
     enum class Run { None, Typing, ErasingBack, ErasingOn };

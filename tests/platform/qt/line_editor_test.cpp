@@ -82,13 +82,30 @@ TEST(LineEditor, MovesAndSelectsByWholeCharactersAndWords) {
     });
 }
 
-TEST(LineEditor, AHiddenTextIsOneWord) {
+TEST(LineEditor, AHiddenTextIsOneWordAndUndoClearsIt) {
     expectEach(
         {
             {"one tw|o", [](auto& e) { e.move(PreviousWord, false); }, "|one two"},
             {"o|ne two", [](auto& e) { e.move(NextWord, true); }, "o^ne two|"},
             {"one two|", [](auto& e) { e.selectWordAt(1); }, "^one two|"},
             {"one two|", [](auto& e) { e.erase(PreviousWord); }, "|"},
+            // No earlier secret comes back, nor goes again.
+            {"old|",
+             [](auto& e) {
+                 e.erase(PreviousCharacter);
+                 e.move(Start, false);
+                 e.type("n");
+                 e.undo();
+             },
+             "|"},
+            {"^old|",
+             [](auto& e) {
+                 e.type("new");
+                 e.undo();
+                 e.redo();
+             },
+             "|"},
+            {"o|ld", [](auto& e) { e.undo(); }, "o|ld"},
         },
         true);
 }
