@@ -13,6 +13,12 @@ bool isRegionalIndicator(const QString& text, int at) {
     return character >= kFirst && character <= kLast;
 }
 
+/// As much of the start of `text` as fits in `room` units, up to a character's edge.
+QString fitting(QString text, qsizetype room) {
+    if (text.size() > room) text.truncate(CharacterEdges(text).atOrBefore(static_cast<int>(room)));
+    return text;
+}
+
 }  // namespace
 
 CharacterEdges::CharacterEdges(const QString& text)
@@ -48,7 +54,8 @@ int CharacterEdges::atOrBefore(int position) const {
     return isEdge(position) ? position : previous(position);
 }
 
-LineEditor::LineEditor(QString text, bool isHidden) : text_(std::move(text)), isHidden_(isHidden) {}
+LineEditor::LineEditor(QString text, bool isHidden)
+    : text_(fitting(std::move(text), kLongest)), isHidden_(isHidden) {}
 
 QString LineEditor::selectedText() const {
     return text_.mid(selectionStart(), selectionEnd() - selectionStart());
@@ -195,8 +202,9 @@ void LineEditor::begin(Run run, bool startsStep) {
 }
 
 void LineEditor::replaceWith(int from, int to, const QString& replacement) {
-    text_.replace(from, to - from, replacement);
-    caret_ = anchor_ = from + static_cast<int>(replacement.size());
+    const QString kept = fitting(replacement, kLongest - (text_.size() - (to - from)));
+    text_.replace(from, to - from, kept);
+    caret_ = anchor_ = from + static_cast<int>(kept.size());
 }
 
 bool LineEditor::stepBack(std::vector<State>& from, std::vector<State>& to) {

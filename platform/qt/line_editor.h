@@ -33,6 +33,10 @@ private:
 /// between the characters that a person sees, unless an input method puts them elsewhere.
 class LineEditor {
 public:
+    /// The most units that a line holds, as many as Qt's own line edit takes. What would make it
+    /// longer is cut at the last character's edge that fits, and each key stays cheap.
+    static constexpr int kLongest = 32'767;
+
     /// Where a key takes the caret from where it is.
     enum class Move { PreviousCharacter, NextCharacter, PreviousWord, NextWord, Start, End };
 

@@ -6,6 +6,7 @@
 
 namespace drawpulse {
 namespace {
+using namespace Qt::StringLiterals;
 
 using enum LineEditor::Move;
 
@@ -129,6 +130,40 @@ TEST(LineEditor, EditsReplaceTheSelection) {
         {"a^b|c", [](auto& e) { e.commit("x", 0, 0); }, "ax|c"},
         {"ab|", [](auto& e) { e.commit("x", -9, 1); }, "x|b"},
     });
+}
+
+TEST(LineEditor, CutsWhatWouldMakeTheLineTooLongAtACharactersEdge) {
+    const int longest = LineEditor::kLongest;
+    const QString accented = u"e\u0301"_s.repeated(longest);
+    const struct {
+        const char* what;
+        QString before;
+        std::function<void(LineEditor&)> steps;
+        int length;
+    } cases[] = {
+        {"given", QString(longest + 1, u'a'), [](auto&) {}, longest},
+        {"pasted", {}, [&](auto& e) { e.paste(QString(40'000, u'a')); }, longest},
+        {"pasted in pairs", {}, [&](auto& e) { e.paste(accented); }, longest - 1},
+        {"typed", QString(longest - 1, u'a'), [](auto& e) { e.type(u"bc"_s); }, longest},
+        {"an emoji without room", QString(longest - 1, u'a'), [](auto& e) { e.type(u"😀"_s); },
+         longest - 1},
+        {"in place of a selection", QString(longest, u'a'),
+         [](auto& e) {
+             e.move(PreviousCharacter, true);
+             e.paste(u"xyz"_s);
+         },
+         longest},
+        {"composed", QString(longest - 2, u'a'), [](auto& e) { e.commit(u"xyz"_s, 0, 0); },
+         longest},
+    };
+    for (const auto& [what, before, steps, length] : cases) {
+        SCOPED_TRACE(what);
+        LineEditor editor(before);
+        editor.move(End, false);
+        steps(editor);
+        EXPECT_EQ(editor.text().size(), length);
+        EXPECT_EQ(editor.caret(), length);
+    }
 }
 
 TEST(LineEditor, UndoesAStepAtATime) {
