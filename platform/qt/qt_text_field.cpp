@@ -466,8 +466,10 @@ void QtTextField::layOut() {
     }
     if (composition_.text.isEmpty() && !isSecure_) formats = emojiFormats(shownText);
 
+    // The text's own direction, from its first letter, so that a line of Hebrew or Arabic reads
+    // from the right with its numbers in order.
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setUseDesignMetrics(true);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     option.setWrapMode(QTextOption::NoWrap);
@@ -482,9 +484,10 @@ void QtTextField::layOut() {
     layout_.endLayout();
 
     // As little as keeps the caret in view, and never so far that room is left after the end.
+    // A text that reads from the right and fits stands at the right.
     const double width = line.naturalTextWidth();
     if (width <= room) {
-        scroll_ = 0;
+        scroll_ = shownText.isRightToLeft() ? width - room : 0;
         return;
     }
     const double caretAt = caretX();

@@ -275,6 +275,26 @@ TEST_F(TextFieldTest, ScrollsSidewaysToKeepTheCaretInView) {
     EXPECT_TRUE(fieldAt(100) == fieldAt(150));
 }
 
+// A text that reads from the right starts at the right, as its own first letter says.
+TEST_F(TextFieldTest, LaysTextOutInItsOwnDirection) {
+    const struct {
+        const char* text;
+        bool fromTheRight;
+    } cases[] = {{"שלום 123", true}, {"مرحبا 45", true}, {"Pick 3 שלום", false}};
+    for (const auto& [text, fromTheRight] : cases) {
+        SCOPED_TRACE(text);
+        TextField& field = addField(100, {.text = text});
+        phone.tap({150, 100});
+        phone.typeKeys("Home");
+        const int start = caretIn(fieldAt(100));
+        phone.typeKeys("End");
+        const int end = caretIn(fieldAt(100));
+        EXPECT_EQ(start > end, fromTheRight);
+        EXPECT_EQ(start > 250 || end > 250, fromTheRight);
+        field.remove();
+    }
+}
+
 TEST_F(TextFieldTest, AnswersTheInputMethod) {
     addField(100, {.text = "one two", .inputType = TextField::InputType::Email});
     addField(150, {.text = "secret", .isSecure = true});
