@@ -77,12 +77,25 @@ void QtNativeViews::takeComposition(QEvent& event) {
     if (focused_) focused_->take(event);
 }
 
+void QtNativeViews::showKeyboard(bool shown) {
+    if (shown) {
+        QGuiApplication::inputMethod()->show();
+    } else {
+        QGuiApplication::inputMethod()->hide();
+    }
+}
+
 void QtNativeViews::moveFocus(Ref<QtTextField> field) {
-    if (field.get() == focused_.get()) return;
+    // A touch in the field that has the focus brings back a keyboard that was put away.
+    if (field.get() == focused_.get()) {
+        if (focused_) showKeyboard(true);
+        return;
+    }
     if (focused_) focused_->setFocused(false);
     focused_ = std::move(field);
     if (focused_) focused_->setFocused(true);
     QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+    showKeyboard(static_cast<bool>(focused_));
 }
 
 }  // namespace drawpulse

@@ -34,6 +34,11 @@ public:
     /// Brings an event of the input method to the text field that has the focus.
     void takeComposition(QEvent& event);
 
+protected:
+    /// Asks the window system for its on-screen keyboard, or lets it go, as the focus comes to a
+    /// field or leaves them all.
+    virtual void showKeyboard(bool shown);
+
 private:
     void moveFocus(Ref<QtTextField> field);
 

@@ -27,4 +27,9 @@ WebView& PhoneViews::addWebView(Group& parent, const WebView::Options& options) 
     return parent.add<RecordingWebView>(options);
 }
 
+void PhoneViews::showKeyboard(bool shown) {
+    keyboardRequests_.push_back(shown);
+    QtNativeViews::showKeyboard(shown);
+}
+
 }  // namespace drawpulse

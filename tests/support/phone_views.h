@@ -38,10 +38,16 @@ public:
     /// Each address that a real web view has told of, in turn: the first, and each that it or one
     /// of its frames was asked for since, whether it went there or not.
     const std::vector<std::string>& webRequests() const { return webRequests_; }
+    /// Each time the keyboard was asked for (true) or let go, in turn.
+    const std::vector<bool>& keyboardRequests() const { return keyboardRequests_; }
+
+protected:
+    void showKeyboard(bool shown) override;
 
 private:
     bool realWebViews_;
     std::vector<std::string> webRequests_;
+    std::vector<bool> keyboardRequests_;
 };
 
 }  // namespace drawpulse

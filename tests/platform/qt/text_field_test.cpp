@@ -8,6 +8,7 @@
 #include "platform/qt/headless.h"
 #include "platform/qt/qt_picture.h"
 #include "tests/support/phone.h"
+#include "tests/support/phone_views.h"
 #include "tests/support/pixels.h"
 
 namespace drawpulse {
@@ -167,6 +168,23 @@ TEST_F(TextFieldTest, PaintsItsCaretAndSelectionAndNothingWhileItRests) {
     phone.typeKeys("Ctrl+A");
     EXPECT_TRUE(repaints());
     EXPECT_GT(markedWidth(), 10);
+}
+
+TEST_F(TextFieldTest, AsksForTheKeyboardWhileAFieldHasTheFocus) {
+    TextField& first = addField(100);
+    addField(200);
+    const auto& requests = dynamic_cast<PhoneViews&>(phone.platform().views).keyboardRequests();
+    phone.tap({100, 100});
+    EXPECT_THAT(requests, ElementsAre(true));
+    phone.tap({100, 200});
+    phone.typeKeys("Escape");
+    EXPECT_THAT(requests, ElementsAre(true, true, false));
+    // One put away comes back at a touch in the field.
+    phone.tap({100, 100});
+    phone.tap({100, 100});
+    first.setVisible(false);
+    phone.key("s");
+    EXPECT_THAT(requests, ElementsAre(true, true, false, true, true, false));
 }
 
 // A field shapes its text itself, so one that needs the system's faces before any other text did
