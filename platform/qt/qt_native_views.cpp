@@ -1,5 +1,6 @@
 #include "platform/qt/qt_native_views.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -40,7 +41,9 @@ WebView& QtNativeViews::addWebView(Group& parent, const WebView::Options& option
 }
 
 TextField& QtNativeViews::addTextField(Group& parent, const TextField::Options& options) {
-    return parent.add<QtTextField>(options, [this](QtTextField& field) { moveFocus(field); });
+    return parent.add<QtTextField>(
+        options, [this](QtTextField& field) { moveFocus(field); },
+        [this](const QString& text) { offerSelection(text); });
 }
 
 MapView* QtNativeViews::addMapView(Group& parent, const Rect& area) {
@@ -83,6 +86,11 @@ void QtNativeViews::showKeyboard(bool shown) {
     } else {
         QGuiApplication::inputMethod()->hide();
     }
+}
+
+void QtNativeViews::offerSelection(const QString& text) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (clipboard.supportsSelection()) clipboard.setText(text, QClipboard::Selection);
 }
 
 void QtNativeViews::moveFocus(Ref<QtTextField> field) {

@@ -9,6 +9,7 @@
 
 class QEvent;
 class QKeyEvent;
+class QString;
 
 namespace drawpulse {
 
@@ -38,6 +39,9 @@ protected:
     /// Asks the window system for its on-screen keyboard, or lets it go, as the focus comes to a
     /// field or leaves them all.
     virtual void showKeyboard(bool shown);
+    /// Gives what a field has selected to the window system, where it keeps such a selection
+    /// apart from the clipboard, as X11 does.
+    virtual void offerSelection(const QString& text);
 
 private:
     void moveFocus(Ref<QtTextField> field);

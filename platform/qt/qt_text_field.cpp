@@ -183,7 +183,8 @@ constexpr Qt::InputMethodQuery kAnswered[] = {
 }  // namespace
 
 QtTextField::QtTextField(Stage& stage, const Options& options,
-                         std::function<void(QtTextField&)> askForFocus)
+                         std::function<void(QtTextField&)> askForFocus,
+                         std::function<void(const QString&)> offerSelection)
     : TextField(stage, options),
       editor_(QString::fromStdString(options.text), options.isSecure),
       font_(fieldFont(stage.graphics(), options)),
@@ -192,6 +193,7 @@ QtTextField::QtTextField(Stage& stage, const Options& options,
       hints_(hintsFor(options)),
       hasBackground_(options.hasBackground),
       askForFocus_(std::move(askForFocus)),
+      offerSelection_(std::move(offerSelection)),
       textBeforeEdit_(editor_.text()) {
     layOut();
     blockInput();
@@ -238,8 +240,8 @@ void QtTextField::drawContent(Canvas& canvas) const {
     if (!pixels_) pixels_ = paintText();
     if (pixels_) canvas.drawPicture(*pixels_, {0, 0, whole.width, whole.height}, whole);
 
-    const bool showsCaret =
-        composition_.text.isEmpty() ? !editor_.hasSelection() : composition_.showsCaret;
+    // At the moving end of a selection too, which shows where the next key takes it.
+    const bool showsCaret = composition_.text.isEmpty() || composition_.showsCaret;
     if (!isFocused_ || !showsCaret) return;
     // A bar of its own colour, since nothing beneath it would show through an inverted one.
     const Rect caret = barAt(caretX());
@@ -415,6 +417,7 @@ void QtTextField::follow(const Touch& touch) {
     } else {
         // Letting go leaves the caret and the selection where the last move put them.
         isPressed_ = false;
+        offerSelection();
         return;
     }
     update();
@@ -435,10 +438,23 @@ void QtTextField::copy() const {
     QGuiApplication::clipboard()->setText(editor_.selectedText());
 }
 
+void QtTextField::offerSelection() {
+    if (!editor_.hasSelection()) {
+        offered_ = {};
+        return;
+    }
+    const std::pair selection{editor_.selectionStart(), editor_.selectionEnd()};
+    if (isSecure_ || selection == offered_) return;
+    offered_ = selection;
+    offerSelection_(editor_.selectedText());
+}
+
 void QtTextField::update() {
     layOut();
     changed();
     if (isFocused_) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    // A drag offers what it selected once it ends.
+    if (!isPressed_) offerSelection();
     if (editor_.text() != textBeforeEdit_) reportEdit();
 }
 

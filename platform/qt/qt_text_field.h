@@ -24,9 +24,10 @@ namespace drawpulse {
 /// the input method's composition.
 class QtTextField : public TextField {
 public:
-    /// `askForFocus` is called when a touch begins on the field.
-    QtTextField(Stage& stage, const Options& options,
-                std::function<void(QtTextField&)> askForFocus);
+    /// `askForFocus` is called when a touch begins on the field, and `offerSelection` with what
+    /// is selected once a touch or a key has selected something new.
+    QtTextField(Stage& stage, const Options& options, std::function<void(QtTextField&)> askForFocus,
+                std::function<void(const QString&)> offerSelection);
 
     std::string text() const override;
 
@@ -66,6 +67,8 @@ private:
     int positionAt(double x) const;
 
     void copy() const;
+    /// What is selected, unless it was offered already or the field is secure.
+    void offerSelection();
     /// After each change: lays the text out, scrolls it to keep the caret in view, and tells of an
     /// edit when the text changed.
     void update();
@@ -95,6 +98,9 @@ private:
     Qt::InputMethodHints hints_;
     bool hasBackground_;
     std::function<void(QtTextField&)> askForFocus_;
+    std::function<void(const QString&)> offerSelection_;
+    /// The start and end of the selection that was offered last, while it lasts.
+    std::pair<int, int> offered_;
     bool isFocused_ = false;
     bool isPressed_ = false;
     std::optional<Press> lastPress_;

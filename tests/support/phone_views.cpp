@@ -1,5 +1,7 @@
 #include "tests/support/phone_views.h"
 
+#include <QString>
+
 namespace drawpulse {
 
 RecordingWebView::RecordingWebView(Stage& stage, const Options& options)
@@ -30,6 +32,11 @@ WebView& PhoneViews::addWebView(Group& parent, const WebView::Options& options) 
 void PhoneViews::showKeyboard(bool shown) {
     keyboardRequests_.push_back(shown);
     QtNativeViews::showKeyboard(shown);
+}
+
+void PhoneViews::offerSelection(const QString& text) {
+    offeredSelections_.push_back(text.toStdString());
+    QtNativeViews::offerSelection(text);
 }
 
 }  // namespace drawpulse

@@ -40,14 +40,18 @@ public:
     const std::vector<std::string>& webRequests() const { return webRequests_; }
     /// Each time the keyboard was asked for (true) or let go, in turn.
     const std::vector<bool>& keyboardRequests() const { return keyboardRequests_; }
+    /// Each selection that a field offered the window system, in turn.
+    const std::vector<std::string>& offeredSelections() const { return offeredSelections_; }
 
 protected:
     void showKeyboard(bool shown) override;
+    void offerSelection(const QString& text) override;
 
 private:
     bool realWebViews_;
     std::vector<std::string> webRequests_;
     std::vector<bool> keyboardRequests_;
+    std::vector<std::string> offeredSelections_;
 };
 
 }  // namespace drawpulse

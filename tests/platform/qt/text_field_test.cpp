@@ -187,6 +187,28 @@ TEST_F(TextFieldTest, AsksForTheKeyboardWhileAFieldHasTheFocus) {
     EXPECT_THAT(requests, ElementsAre(true, true, false, true, true, false));
 }
 
+// The caret stays at the moving end of a selection, and the window system is given what is
+// selected, as the primary selection of X11, except from a secure field.
+TEST_F(TextFieldTest, ShowsTheCaretInASelectionAndOffersWhatItSelects) {
+    addField(100, {.text = "one two"});
+    addField(150, {.text = "secret", .isSecure = true});
+    const auto& offered = dynamic_cast<PhoneViews&>(phone.platform().views).offeredSelections();
+    phone.tap({290, 100});
+    phone.typeKeys("Left, Left");
+    const int moved = caretIn(fieldAt(100));
+    phone.typeKeys("End, Shift+Left, Shift+Left");
+    EXPECT_NEAR(caretIn(fieldAt(100)), moved, 1);
+    phone.typeKeys("Shift+Home");
+    EXPECT_LT(caretIn(fieldAt(100)), 10);
+
+    phone.drag({290, 100}, {100, 100});
+    phone.tap({12, 100});
+    phone.tap({12, 100});
+    phone.tap({290, 150});
+    phone.typeKeys("Ctrl+A");
+    EXPECT_THAT(offered, ElementsAre("o", "wo", "one two", AnyOf("two", " two", "o two"), "one"));
+}
+
 // A field shapes its text itself, so one that needs the system's faces before any other text did
 // must draw from them as a field made later does.
 TEST_F(TextFieldTest, DrawsFromTheSystemsFacesWhenItIsTheFirstTextToNeedThem) {
