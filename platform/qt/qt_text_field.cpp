@@ -27,8 +27,6 @@ constexpr double kSideMargin = 4;
 /// ...and, unless it is scrolled, starts and ends this much further in.
 constexpr double kTextInset = 2;
 constexpr double kCaretWidth = 1.5;
-/// Far wider than any line that the field would be given.
-constexpr double kWidestLine = 1e6;
 
 const QColor kTextColor = Qt::black;
 const QColor kPlaceholderColor{150, 150, 150};
@@ -270,8 +268,11 @@ std::unique_ptr<QtPicture> QtTextField::paintText() const {
                                .length = shownPosition(editor_.selectionEnd()) - start,
                                .format = format});
         }
-        const QTextLine line = layout_.lineAt(0);
-        layout_.draw(&painter, {textLeft(), baseline() - line.ascent()}, selections);
+        // What reaches into view, with room for the ink that stands out of a glyph's box.
+        const double overhang = font_.pixelSize();
+        line_.draw(painter, {textLeft(), baseline()}, selections,
+                   kSideMargin - textLeft() - overhang,
+                   size().width - kSideMargin - textLeft() + overhang);
     }
     image.setDevicePixelRatio(1);
     return std::make_unique<QtPicture>(std::move(image), size(), scale);
@@ -367,7 +368,7 @@ QVariant QtTextField::answerTo(Qt::InputMethodQuery query) const {
         case Qt::ImCursorRectangle:
             return inWindow(barAt(caretX()));
         case Qt::ImAnchorRectangle:
-            return inWindow(barAt(layout_.lineAt(0).cursorToX(shownPosition(editor_.anchor()))));
+            return inWindow(barAt(line_.cursorToX(shownPosition(editor_.anchor()))));
         case Qt::ImInputItemClipRectangle:
             return inWindow({0, 0, size().width, size().height});
         case Qt::ImCursorPosition:
@@ -404,9 +405,8 @@ void QtTextField::follow(const Touch& touch) {
         askForFocus_(*this);
         endComposition();
         if (isSecondPress(touch)) {
-            const QTextLine line = layout_.lineAt(0);
             editor_.selectWordAt(
-                textPosition(line.xToCursor(x - textLeft(), QTextLine::CursorOnCharacter)));
+                textPosition(line_.xToCursor(x - textLeft(), QTextLine::CursorOnCharacter)));
         } else {
             editor_.placeCaret(positionAt(x), false);
         }
@@ -430,7 +430,7 @@ bool QtTextField::isSecondPress(const Touch& touch) const {
 }
 
 int QtTextField::positionAt(double x) const {
-    return textPosition(layout_.lineAt(0).xToCursor(x - textLeft()));
+    return textPosition(line_.xToCursor(x - textLeft()));
 }
 
 void QtTextField::copy() const {
@@ -480,28 +480,11 @@ void QtTextField::layOut() {
     if (showsPlaceholder_) {
         shownText = QFontMetricsF(font_).elidedText(shown(placeholder_), Qt::ElideRight, room);
     }
-    if (composition_.text.isEmpty() && !isSecure_) formats = emojiFormats(shownText);
-
-    // The text's own direction, from its first letter, so that a line of Hebrew or Arabic reads
-    // from the right with its numbers in order.
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setTextDirection(Qt::LayoutDirectionAuto);
-    option.setUseDesignMetrics(true);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout_.setText(shownText);
-    layout_.setFont(font_);
-    layout_.setTextOption(option);
-    layout_.setFormats(formats);
-    layout_.beginLayout();
-    QTextLine line = layout_.createLine();
-    line.setLineWidth(kWidestLine);
-    line.setPosition({0, 0});
-    layout_.endLayout();
+    line_.setText(shownText, font_, composition_.text.isEmpty() && !isSecure_, formats);
 
     // As little as keeps the caret in view, and never so far that room is left after the end.
     // A text that reads from the right and fits stands at the right.
-    const double width = line.naturalTextWidth();
+    const double width = line_.width();
     if (width <= room) {
         scroll_ = shownText.isRightToLeft() ? width - room : 0;
         return;
@@ -548,7 +531,7 @@ double QtTextField::caretX() const {
     if (!composition_.text.isEmpty()) {
         caret += isSecure_ ? characterCount(composition_.text) : composition_.caret;
     }
-    return layout_.lineAt(0).cursorToX(caret);
+    return line_.cursorToX(caret);
 }
 
 double QtTextField::textLeft() const {

@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/qt/line_editor.h"
+#include "platform/qt/pieced_line.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/text_field.h"
 
@@ -50,7 +51,8 @@ private:
     };
 
     void drawContent(Canvas& canvas) const override;
-    /// What the layout shows, with the selection; null when the field is too small or too large.
+    /// What is in view of the line, with the selection; null when the field is too small or too
+    /// large.
     std::unique_ptr<QtPicture> paintText() const;
 
     void takeKey(const QKeyEvent& event);
@@ -108,7 +110,7 @@ private:
     Composition composition_;
 
     /// What is shown: the text, or the placeholder, with the composition at the caret.
-    QTextLayout layout_;
+    PiecedLine line_;
     bool showsPlaceholder_ = false;
     /// In a secure field, where each of the text's characters starts, and where the last ends.
     std::vector<int> characterStarts_;
