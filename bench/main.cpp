@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "bench/page_figures.h"
+#include "bench/typing_figures.h"
 #include "bench/window_figures.h"
 #include "platform/qt/headless.h"
 
@@ -23,7 +24,7 @@ struct Topic {
 // The page changes come before the long lists, whose spare memory would hide any growth.
 constexpr Topic kTopics[] = {
     {"launch", measureLaunch, true}, {"rest", measureRest, true}, {"pages", measurePageChanges},
-    {"frames", measureFrames},       {"lists", measureLists},
+    {"frames", measureFrames},       {"lists", measureLists},     {"typing", measureTyping},
 };
 
 bool isTopic(std::string_view name) {
