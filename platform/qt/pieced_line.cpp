@@ -13,11 +13,13 @@ namespace {
 constexpr double kWidestLine = 1e6;
 /// A shorter text is one piece.
 constexpr qsizetype kShortestPieced = 256;
-/// A piece ends at the first edge after a blank that the hash of the units before it picks, one
-/// in `kCutEvery` of them, and so ends where it did before wherever the text changed before it.
+/// A piece ends at an edge that the hash of the units before it picks, one in `kCutEvery` of those
+/// after a blank and one in `kCutInWordEvery` of the others, and so ends where it did before
+/// wherever the text changed before it.
 constexpr std::size_t kCutEvery = 4;
+constexpr std::size_t kCutInWordEvery = 32;
 constexpr qsizetype kHashedUnits = 8;
-/// ...or, in a long word, here.
+/// ...or, in a text that repeats itself, where the hash picks the same everywhere, here.
 constexpr int kLongestPiece = 32;
 
 /// Whether every character of `text` stands at the paragraph's level when it reads from the left:
@@ -53,9 +55,10 @@ std::vector<int> cuts(const QString& text) {
     const int end = static_cast<int>(text.size());
     for (int at = 1; at < end; ++at) {
         const bool isLong = at - starts.back() >= kLongestPiece;
+        const std::size_t every = text.at(at - 1).isSpace() ? kCutEvery : kCutInWordEvery;
         const bool isPicked =
-            text.at(at - 1).isSpace() && at >= kHashedUnits &&
-            qHash(QStringView(text).mid(at - kHashedUnits, kHashedUnits)) % kCutEvery == 0;
+            at >= kHashedUnits &&
+            qHash(QStringView(text).mid(at - kHashedUnits, kHashedUnits)) % every == 0;
         if ((isLong || isPicked) && edges.isEdge(at)) starts.push_back(at);
     }
     return starts;

@@ -22,6 +22,16 @@ QString longText(qsizetype times = 10'000 / 29) {
     return u"Pick 3 😀 on Friday, 🇯🇵 twice! "_s.repeated(times);
 }
 
+/// Letters in no order, and no blank among them, as in a long address or code that is pasted.
+QString wordWithoutEnd() {
+    QString text;
+    for (std::uint32_t seed = 1; text.size() < 10'000;) {
+        seed = seed * 1'103'515'245 + 12'345;
+        text += QChar(u'a' + (seed >> 16) % 26);
+    }
+    return text;
+}
+
 /// The cost of drawing what is in view when the line is scrolled so that `x` is at its middle.
 qsizetype drawnAround(const PiecedLine& line, double x) {
     QImage image(kInView, 30, QImage::Format_ARGB32_Premultiplied);
@@ -35,18 +45,19 @@ qsizetype drawnAround(const PiecedLine& line, double x) {
 // picture is decoded wherever its glyph is measured or drawn.
 TEST(PiecedLine, LaysOutAndDrawsOnlyWhatAKeyChangedAndWhatIsInView) {
     constexpr qsizetype kAround = 200;
-    QString text = longText();
-    PiecedLine line;
-    line.setText(text, fieldFont(), true);
-    EXPECT_EQ(line.cost().laidOut, text.size());
-
-    for (const qsizetype at : {text.size(), text.size() / 2, qsizetype{3}}) {
-        SCOPED_TRACE(at);
-        const qsizetype before = line.cost().laidOut;
-        text.insert(at, u'x');
+    for (QString text : {longText(), wordWithoutEnd()}) {
+        PiecedLine line;
         line.setText(text, fieldFont(), true);
-        EXPECT_LT(line.cost().laidOut - before, kAround);
-        EXPECT_LT(drawnAround(line, line.cursorToX(static_cast<int>(at))), kAround);
+        EXPECT_EQ(line.cost().laidOut, text.size());
+
+        for (const qsizetype at : {text.size(), text.size() / 2, qsizetype{3}}) {
+            SCOPED_TRACE(text.left(10).toStdString() + " at " + std::to_string(at));
+            const qsizetype before = line.cost().laidOut;
+            text.insert(at, u'x');
+            line.setText(text, fieldFont(), true);
+            EXPECT_LT(line.cost().laidOut - before, kAround);
+            EXPECT_LT(drawnAround(line, line.cursorToX(static_cast<int>(at))), kAround);
+        }
     }
 }
 
