@@ -79,7 +79,7 @@ QList<QTextLayout::FormatRange> within(const QList<QTextLayout::FormatRange>& fo
 }  // namespace
 
 void PiecedLine::setText(const QString& text, const QFont& font, bool hasColouredEmoji,
-                         const QList<QTextLayout::FormatRange>& formats) {
+                         const Composition& composition) {
     QHash<QString, std::shared_ptr<const QTextLayout>> kept;
     if (font == font_ && hasColouredEmoji == hasColouredEmoji_) {
         for (const Piece& piece : pieces_) {
@@ -97,13 +97,17 @@ void PiecedLine::setText(const QString& text, const QFont& font, bool hasColoure
         const int end =
             index + 1 < starts.size() ? starts[index + 1] : static_cast<int>(text.size());
         const QString pieceText = text.mid(start, end - start);
-        QList<QTextLayout::FormatRange> pieceFormats = within(formats, start, end);
-        const bool isKept = pieceFormats.isEmpty();
-        std::shared_ptr<const QTextLayout> layout = isKept ? kept.value(pieceText) : nullptr;
-        if (!layout) {
-            if (formats.isEmpty() && hasColouredEmoji_) pieceFormats = emojiFormats(pieceText);
-            layout = layOut(pieceText, pieceFormats);
+        const bool isComposed = composition.length > 0 &&
+                                start < composition.start + composition.length &&
+                                end > composition.start;
+        std::shared_ptr<const QTextLayout> layout;
+        if (isComposed) {
+            layout = layOut(pieceText, within(composition.formats, start, end));
+        } else if (!(layout = kept.value(pieceText))) {
+            layout = layOut(pieceText, hasColouredEmoji_ ? emojiFormats(pieceText)
+                                                         : QList<QTextLayout::FormatRange>());
         }
+        const bool isKept = !isComposed;
         pieces_.push_back({start, x, layout, isKept});
         x += layout->lineAt(0).naturalTextWidth();
     }

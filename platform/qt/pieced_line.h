@@ -22,11 +22,20 @@ public:
         qsizetype drawn = 0;
     };
 
-    /// Keeps the pieces of the text before whose text is the same. `formats` are in the text's
-    /// units; the pieces that they touch are laid out afresh. Without them, the emoji are drawn in
-    /// colour where `hasColouredEmoji` says so.
+    /// What an input method is composing, within the text.
+    struct Composition {
+        int start = 0;
+        int length = 0;
+        /// From the start of the text.
+        QList<QTextLayout::FormatRange> formats;
+    };
+
+    /// Keeps the pieces of the text before whose text is the same, and lays the others out, with
+    /// the emoji in colour where `hasColouredEmoji` says so. The pieces that the composition
+    /// touches are laid out afresh with its formats alone, so that what it composes keeps one look
+    /// as it grows rather than turning into a picture part of the way.
     void setText(const QString& text, const QFont& font, bool hasColouredEmoji,
-                 const QList<QTextLayout::FormatRange>& formats = {});
+                 const Composition& composition);
 
     double width() const;
     double cursorToX(int position) const;

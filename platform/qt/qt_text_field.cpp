@@ -465,14 +465,16 @@ void QtTextField::layOut() {
     QString shownText =
         isSecure_ ? hidden(static_cast<int>(characterStarts_.size()) - 1, font_) : shown(text);
     const int caret = shownPosition(editor_.caret());
-    QList<QTextLayout::FormatRange> formats;
+    PiecedLine::Composition composition;
     if (!composition_.text.isEmpty()) {
-        // The input method's formats alone, so that what it composes keeps one look as it grows
-        // rather than turning into a picture part of the way. The emoji have theirs once it ends.
-        shownText.insert(caret, isSecure_ ? hidden(characterCount(composition_.text), font_)
-                                          : shown(composition_.text));
+        const QString composed =
+            isSecure_ ? hidden(characterCount(composition_.text), font_) : shown(composition_.text);
+        shownText.insert(caret, composed);
+        composition = {.start = caret, .length = static_cast<int>(composed.size())};
         for (const QTextLayout::FormatRange& range : std::as_const(composition_.formats)) {
-            if (!isSecure_) formats.append({range.start + caret, range.length, range.format});
+            if (!isSecure_) {
+                composition.formats.append({range.start + caret, range.length, range.format});
+            }
         }
     }
     showsPlaceholder_ = shownText.isEmpty();
@@ -480,7 +482,7 @@ void QtTextField::layOut() {
     if (showsPlaceholder_) {
         shownText = QFontMetricsF(font_).elidedText(shown(placeholder_), Qt::ElideRight, room);
     }
-    line_.setText(shownText, font_, composition_.text.isEmpty() && !isSecure_, formats);
+    line_.setText(shownText, font_, !isSecure_, composition);
 
     // As little as keeps the caret in view, and never so far that room is left after the end.
     // A text that reads from the right and fits stands at the right.

@@ -33,6 +33,8 @@ public:
     std::string text() const override;
 
     void setFocused(bool focused);
+    /// What laying its line out and drawing it has cost, for whoever measures it.
+    const PiecedLine::Cost& cost() const { return line_.cost(); }
     /// Takes an event of the keyboard or of the input method, or a question of the input method.
     void take(QEvent& event);
 

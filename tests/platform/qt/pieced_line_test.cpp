@@ -47,18 +47,37 @@ TEST(PiecedLine, LaysOutAndDrawsOnlyWhatAKeyChangedAndWhatIsInView) {
     constexpr qsizetype kAround = 200;
     for (QString text : {longText(), wordWithoutEnd()}) {
         PiecedLine line;
-        line.setText(text, fieldFont(), true);
+        line.setText(text, fieldFont(), true, {});
         EXPECT_EQ(line.cost().laidOut, text.size());
 
         for (const qsizetype at : {text.size(), text.size() / 2, qsizetype{3}}) {
             SCOPED_TRACE(text.left(10).toStdString() + " at " + std::to_string(at));
             const qsizetype before = line.cost().laidOut;
             text.insert(at, u'x');
-            line.setText(text, fieldFont(), true);
+            line.setText(text, fieldFont(), true, {});
             EXPECT_LT(line.cost().laidOut - before, kAround);
             EXPECT_LT(drawnAround(line, line.cursorToX(static_cast<int>(at))), kAround);
         }
     }
+}
+
+// What an input method composes is laid out afresh as it grows, and the rest is kept.
+TEST(PiecedLine, LaysOutAroundACompositionAlone) {
+    constexpr qsizetype kAround = 200;
+    QString text = longText();
+    const int at = static_cast<int>(text.size() / 2);
+    PiecedLine line;
+    line.setText(text, fieldFont(), true, {});
+    for (const QString& composed : {u"か"_s, u"かん"_s, u"感"_s}) {
+        SCOPED_TRACE(composed.toStdString());
+        const qsizetype before = line.cost().laidOut;
+        line.setText(QString(text).insert(at, composed), fieldFont(), true,
+                     {.start = at, .length = static_cast<int>(composed.size())});
+        EXPECT_LT(line.cost().laidOut - before, kAround);
+    }
+    const qsizetype before = line.cost().laidOut;
+    line.setText(text.insert(at, u"感"_s), fieldFont(), true, {});
+    EXPECT_LT(line.cost().laidOut - before, kAround);
 }
 
 // Laid out in pieces, the text has its glyphs where it would have them laid out whole.
@@ -67,10 +86,10 @@ TEST(PiecedLine, PlacesEachCharacterWhereTheWholeLineWould) {
     // one cuts, as pieces never do: the whole line is only right before that.
     const QString text = longText(200);
     PiecedLine pieced;
-    pieced.setText(text, fieldFont(), true);
+    pieced.setText(text, fieldFont(), true, {});
     // A mark that reads from the right, and is shown as nothing, keeps the line whole.
     PiecedLine whole;
-    whole.setText(text + u"\u200F"_s, fieldFont(), true);
+    whole.setText(text + u"\u200F"_s, fieldFont(), true, {});
     ASSERT_EQ(whole.cost().laidOut, text.size() + 1);
 
     EXPECT_NEAR(pieced.width(), whole.cursorToX(static_cast<int>(text.size())), 0.01);

@@ -7,6 +7,7 @@
 #include "platform/display/text.h"
 #include "platform/qt/headless.h"
 #include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_text_field.h"
 #include "tests/support/phone.h"
 #include "tests/support/phone_views.h"
 #include "tests/support/pixels.h"
@@ -274,6 +275,42 @@ TEST_F(TextFieldTest, LeavesAnInputMethodItsCompositionBesideAnEmoji) {
     EXPECT_EQ(compose("き", ""), composing);
     phone.typeKeys("Return");
     EXPECT_GT(colouredIn(fieldAt(100)), 100);
+}
+
+// Each emoji's picture is decoded wherever its glyph is measured or drawn, so a key lays out and
+// draws only what it changed and what is in view, however much of a long text lies out of it.
+TEST_F(TextFieldTest, LaysOutAndDrawsForAKeyOnlyWhatIsAroundTheCaret) {
+    constexpr qsizetype kAround = 300;
+    std::string text;
+    for (int count = 0; count < 10'000; ++count) text += count % 6 == 5 ? "😀" : "a";
+    auto& field = dynamic_cast<QtTextField&>(addField(100, {.text = text}));
+    phone.tap({290, 100});
+    const auto costOf = [&](const std::function<void()>& steps) {
+        const PiecedLine::Cost before = field.cost();
+        steps();
+        fieldAt(100);
+        return std::pair{field.cost().laidOut - before.laidOut, field.cost().drawn - before.drawn};
+    };
+    const auto compose = [&](const char* given, const char* composed) {
+        QInputMethodEvent event(QString::fromUtf8(composed), {});
+        event.setCommitString(QString::fromUtf8(given));
+        dynamic_cast<QtNativeViews&>(phone.platform().views).takeComposition(event);
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a move", [&] { phone.typeKeys("End"); }},
+        {"a letter", [&] { phone.type("b"); }},
+        {"an emoji", [&] { phone.type("😀"); }},
+        {"a composition", [&] { compose("", "か"); }},
+        {"its end", [&] { compose("か", ""); }},
+        {"a move home", [&] { phone.typeKeys("Home"); }},
+        {"a letter there", [&] { phone.type("b"); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        const auto [laidOut, drawn] = costOf(step);
+        EXPECT_LT(laidOut, kAround);
+        EXPECT_LT(drawn, kAround);
+    }
 }
 
 TEST_F(TextFieldTest, UndoesAndRedoesByEitherKeyAndReportsEach) {
