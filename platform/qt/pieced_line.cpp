@@ -19,8 +19,10 @@ constexpr qsizetype kShortestPieced = 256;
 constexpr std::size_t kCutEvery = 4;
 constexpr std::size_t kCutInWordEvery = 32;
 constexpr qsizetype kHashedUnits = 8;
-/// ...or, in a text that repeats itself, where the hash picks the same everywhere, here.
+/// ...or, where the hash picks no edge, as in a text that repeats itself, here.
 constexpr int kLongestPiece = 32;
+/// Each piece takes some 3 KiB, and in a text that repeats itself the hash may pick every edge.
+constexpr int kShortestPiece = 16;
 
 /// Whether every character of `text` stands at the paragraph's level when it reads from the left:
 /// then its pieces can stand side by side in order, each laid out on its own. A text that also
@@ -57,7 +59,7 @@ std::vector<int> cuts(const QString& text) {
         const bool isLong = at - starts.back() >= kLongestPiece;
         const std::size_t every = text.at(at - 1).isSpace() ? kCutEvery : kCutInWordEvery;
         const bool isPicked =
-            at >= kHashedUnits &&
+            at - starts.back() >= kShortestPiece &&
             qHash(QStringView(text).mid(at - kHashedUnits, kHashedUnits)) % every == 0;
         if ((isLong || isPicked) && edges.isEdge(at)) starts.push_back(at);
     }
