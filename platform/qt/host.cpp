@@ -28,10 +28,17 @@ namespace fs = std::filesystem;
 
 std::unique_ptr<QGuiApplication> connectToDisplay() {
     // Left alone, Qt advises at length to reinstall the program, and aborts.
+    // The platform says why first, in a warning.
+    static QString why;
     const QtMessageHandler usual =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
-            if (type != QtFatalMsg) return;
-            std::cerr << "drawpulse: cannot open a window: no display answers\n";
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& what) {
+            if (type != QtFatalMsg) {
+                if (why.isEmpty()) why = what;
+                return;
+            }
+            std::cerr << "drawpulse: cannot open a window: "
+                      << (why.isEmpty() ? QString("no display answers") : why).toStdString()
+                      << '\n';
             std::_Exit(EXIT_FAILURE);
         });
     auto application = makeApplication();
