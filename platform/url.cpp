@@ -56,6 +56,8 @@ bool isThisMachine(std::string_view host) {
 
 bool mayReach(const Url& url, const Url& service) {
     if (url.host.empty() || (url.scheme != "http" && url.scheme != "https")) return false;
+    // A zone names a link of this machine's, on which its own services may listen.
+    if (url.host.find('%') != std::string::npos) return false;
     if (!isThisMachine(url.host)) return url.scheme == "https";
     return url.scheme == service.scheme && url.host == service.host &&
            portOf(url) == portOf(service);

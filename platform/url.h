@@ -33,7 +33,8 @@ bool isThisMachine(std::string_view host);
 /// Whether the app may talk to an address: over https anywhere but this machine, and on this
 /// machine only at `service` itself (its scheme, host and port), where the results service runs
 /// here. Whatever else listens here is no business of the app's or of the pages that it shows.
-/// Decided from the text, before any lookup.
+/// An IPv6 host with a zone is never reached. Asked of an address's text before any lookup, and
+/// by the gate (`Gate`) of the address that it resolved, where it connects.
 bool mayReach(const Url& url, const Url& service);
 
 /// Escapes every byte but letters, digits and "-._~".

@@ -85,6 +85,10 @@ TEST(Url, ReachesThisMachineOnlyAtTheServicesOwnAddress) {
         {"https://017700000001", false},
         {"ws://127.0.0.1:8000", false},
         {"ftp://127.0.0.1:8000", false},
+        // A zone, on any address.
+        {"https://[fe80::1%25lo]:8443", false},
+        {"https://[::1%25lo]:8000", false},
+        {"https://[2001:db8::1%251]", false},
     };
     const auto service = parseUrl("http://127.0.0.1:8000");
     ASSERT_TRUE(service);
