@@ -259,7 +259,8 @@ LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName, const VariableCha
     return {.outcome = passed ? LoopbackOnly::Passed : LoopbackOnly::Failed, .whyUnavailable = {}};
 }
 
-NameServer::NameServer() : socket_(socket(AF_INET, SOCK_DGRAM, 0)) {
+NameServer::NameServer(std::map<std::string, std::string> addresses)
+    : addresses_(std::move(addresses)), socket_(socket(AF_INET, SOCK_DGRAM, 0)) {
     constexpr std::uint16_t kPort = 53;
     sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(kPort), .sin_addr = {}, .sin_zero = {}};
@@ -280,20 +281,45 @@ NameServer::NameServer() : socket_(socket(AF_INET, SOCK_DGRAM, 0)) {
             constexpr std::size_t kHeaderSize = 12;
             if (size < static_cast<ssize_t>(kHeaderSize)) continue;
             std::string name;
-            for (std::size_t at = kHeaderSize; at < static_cast<std::size_t>(size) && message[at];
-                 at += message[at] + 1U) {
+            std::size_t at = kHeaderSize;
+            for (; at < static_cast<std::size_t>(size) && message[at]; at += message[at] + 1U) {
                 name.append(reinterpret_cast<const char*>(&message[at + 1]), message[at]) += '.';
             }
+            // The question's end: its name's last byte, its type and its class.
+            constexpr std::size_t kTypeAndClass = 4;
+            const std::size_t questionEnd = at + 1 + kTypeAndClass;
+            if (questionEnd > static_cast<std::size_t>(size)) continue;
             {
                 const std::lock_guard lock(mutex_);
                 questions_.push_back(name);
             }
-            // An answer, to be taken as it comes, that holds no record: no such name.
+            // An answer, to be taken as it comes, of the question alone: no such name, or for a
+            // name that it knows, its IPv4 address and no IPv6 one.
             constexpr unsigned char kAnswer = 0x80, kRecursionOffered = 0x80, kNoSuchName = 3;
+            constexpr unsigned char kIpv4Type = 1;
             message[2] |= kAnswer;
-            message[3] = kRecursionOffered | kNoSuchName;
-            sendto(socket_, message.data(), static_cast<std::size_t>(size), 0,
-                   reinterpret_cast<const sockaddr*>(&from), fromSize);
+            std::fill(message.begin() + 6, message.begin() + kHeaderSize, 0);
+            std::size_t answerSize = questionEnd;
+            const auto known = addresses_.find(name);
+            in_addr ipv4{};
+            if (known == addresses_.end()) {
+                message[3] = kRecursionOffered | kNoSuchName;
+            } else {
+                message[3] = kRecursionOffered;
+                constexpr std::size_t kRecordSize = 16;
+                if (message[at + 2] == kIpv4Type && answerSize + kRecordSize <= message.size() &&
+                    inet_pton(AF_INET, known->second.c_str(), &ipv4) == 1) {
+                    message[7] = 1;
+                    // The question's name, its type and class, a minute to keep it, 4 bytes.
+                    const std::array<unsigned char, 12> record{0xC0, kHeaderSize, 0, 1,  0, 1,
+                                                               0,    0,           0, 60, 0, 4};
+                    std::ranges::copy(record, message.begin() + answerSize);
+                    std::memcpy(&message[answerSize + record.size()], &ipv4, sizeof ipv4);
+                    answerSize += record.size() + sizeof ipv4;
+                }
+            }
+            sendto(socket_, message.data(), answerSize, 0, reinterpret_cast<const sockaddr*>(&from),
+                   fromSize);
         }
     });
 }

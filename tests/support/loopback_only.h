@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -61,11 +62,12 @@ bool isOnLoopbackOnly();
         }                                                                                          \
     } while (false)
 
-/// The name server on loopback, inside `runOnLoopbackOnly`. It answers every question that no
-/// such name exists, and keeps the names asked for.
+/// The name server on loopback, inside `runOnLoopbackOnly`. It answers each name of `addresses`
+/// (such as "vm.example.") with its IPv4 address, and every other question that no such name
+/// exists, and keeps the names asked for.
 class NameServer {
 public:
-    NameServer();
+    explicit NameServer(std::map<std::string, std::string> addresses = {});
     ~NameServer();
     NameServer(const NameServer&) = delete;
     NameServer& operator=(const NameServer&) = delete;
@@ -73,6 +75,7 @@ public:
     std::vector<std::string> questions() const;
 
 private:
+    std::map<std::string, std::string> addresses_;
     int socket_;
     mutable std::mutex mutex_;
     std::vector<std::string> questions_;

@@ -1,0 +1,242 @@
+#include "platform/gate.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "tests/support/loopback_only.h"
+#include "tests/support/phone.h"
+
+namespace drawpulse {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// A TCP and a UDP socket at one port, of every address of this machine's or of `host` alone,
+/// that count what reaches them: the connections, what each sent, and the datagrams.
+class Listener {
+public:
+    explicit Listener(const std::string& host = "::") {
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        if (inet_pton(AF_INET6, host.c_str(), &address.sin6_addr) != 1) {
+            in_addr ipv4{};
+            inet_pton(AF_INET, host.c_str(), &ipv4);
+            constexpr std::size_t kIpv4Start = 12;
+            address.sin6_addr.s6_addr[10] = address.sin6_addr.s6_addr[11] = 0xFF;
+            std::memcpy(address.sin6_addr.s6_addr + kIpv4Start, &ipv4, sizeof ipv4);
+        }
+        const int no = 0;
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (setsockopt(tcp_, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no) != 0 ||
+            setsockopt(udp_, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no) != 0 ||
+            bind(tcp_, generic, size) != 0 || listen(tcp_, 64) != 0 ||
+            getsockname(tcp_, generic, &size) != 0 || bind(udp_, generic, size) != 0) {
+            throw std::runtime_error("cannot listen at " + host);
+        }
+        port_ = ntohs(address.sin6_port);
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener() {
+        for (const int each : connections_) close(each);
+        close(tcp_);
+        close(udp_);
+    }
+
+    int port() const { return port_; }
+
+    /// The connections that have arrived, and what each has sent by now.
+    std::vector<std::string> arrivals() {
+        for (int each; (each = accept4(tcp_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
+            connections_.push_back(each);
+            sent_.emplace_back();
+        }
+        for (std::size_t each = 0; each < connections_.size(); ++each) {
+            std::array<char, 4096> bytes{};
+            for (ssize_t got;
+                 (got = recv(connections_[each], bytes.data(), bytes.size(), 0)) > 0;) {
+                sent_[each].append(bytes.data(), static_cast<std::size_t>(got));
+            }
+        }
+        return sent_;
+    }
+
+    int datagrams() const {
+        int count = 0;
+        std::array<char, 2048> packet{};
+        while (recv(udp_, packet.data(), packet.size(), MSG_DONTWAIT) >= 0) ++count;
+        return count;
+    }
+
+private:
+    int tcp_ = socket(AF_INET6, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    int udp_ = socket(AF_INET6, SOCK_DGRAM, 0);
+    int port_ = 0;
+    std::vector<int> connections_;
+    std::vector<std::string> sent_;
+};
+
+/// A client of the gate, which sends `request` and reads the answer's head.
+class Client {
+public:
+    Client(int gatePort, const std::string& request) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(gatePort));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(handle_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            ::send(handle_, request.data(), request.size(), MSG_NOSIGNAL) < 0) {
+            throw std::runtime_error("cannot reach the gate");
+        }
+    }
+    Client(Client&) = delete;
+    Client& operator=(Client&) = delete;
+    ~Client() { close(handle_); }
+
+    /// Waits for it, for some seconds at most.
+    const std::string& answer() {
+        std::array<char, 1> byte{};
+        pollfd waiting{.fd = handle_, .events = POLLIN, .revents = 0};
+        while (!answer_.ends_with("\r\n\r\n") && poll(&waiting, 1, 10'000) > 0 &&
+               recv(handle_, byte.data(), 1, 0) == 1) {
+            answer_ += byte[0];
+        }
+        return answer_;
+    }
+    void send(const std::string& bytes) const {
+        ::send(handle_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+private:
+    int handle_ = socket(AF_INET, SOCK_STREAM, 0);
+    std::string answer_;
+};
+
+std::string tunnelTo(const std::string& host, int port) {
+    const std::string target = host + ":" + std::to_string(port);
+    return "CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n";
+}
+
+std::string plainTo(const std::string& host, int port, const std::string& path = "/") {
+    const std::string origin = host + ":" + std::to_string(port);
+    return "GET http://" + origin + path + " HTTP/1.1\r\nHost: " + origin +
+           "\r\nProxy-Connection: keep-alive\r\nAccept: */*\r\n\r\n";
+}
+
+/// Waits a little for what a listener has had by then.
+std::vector<std::string> arrivalsAfterAWhile(Listener& listener) {
+    std::this_thread::sleep_for(50ms);
+    return listener.arrivals();
+}
+
+constexpr const char* kClientHello = "\x16\x03\x01 hello";
+
+TEST(Gate, ReachesNoOtherServiceOfThisMachineByAnyNameOrSpelling) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    const NameServer names({{"vm.example.", "127.0.0.1"}, {"remote.example.", "192.0.2.1"}});
+    Listener service("127.0.0.1");
+    Listener other;
+    const Gate gate(*parseUrl("http://127.0.0.1:" + std::to_string(service.port())));
+    ASSERT_TRUE(gate.port());
+
+    const std::string hosts[] = {"127.0.0.1",
+                                 "127.1",
+                                 "2130706433",
+                                 "0x7f000001",
+                                 "017700000001",
+                                 "[::1]",
+                                 "[::ffff:127.0.0.1]",
+                                 "[::ffff:7f00:1]",
+                                 "0.0.0.0",
+                                 "0",
+                                 "[::]",
+                                 "127.0.0.2",
+                                 "localhost",
+                                 "LocalHost.",
+                                 "a.localhost",
+                                 "vm.example",
+                                 "[::1%25lo]",
+                                 "[::1%lo]",
+                                 "[fe80::1%25lo]"};
+    for (const std::string& host : hosts) {
+        for (const std::string& request :
+             {tunnelTo(host, other.port()), plainTo(host, other.port())}) {
+            Client client(*gate.port(), request);
+            EXPECT_THAT(client.answer(), StartsWith("HTTP/1.1 403 ")) << request;
+            client.send(kClientHello);
+        }
+    }
+    // Of another port of the service's, and of its own port in another scheme.
+    for (const std::string& request :
+         {tunnelTo("127.0.0.1", other.port()), plainTo("[::1]", service.port()),
+          plainTo("0.0.0.0", service.port())}) {
+        Client client(*gate.port(), request);
+        EXPECT_THAT(client.answer(), StartsWith("HTTP/1.1 403 ")) << request;
+    }
+    EXPECT_THAT(arrivalsAfterAWhile(other), IsEmpty());
+    EXPECT_THAT(service.arrivals(), IsEmpty());
+    // The name was asked, and its answer refused; a plain address elsewhere is looked up nowhere.
+    EXPECT_THAT(names.questions(), testing::Contains("vm.example."));
+    for (const char* host : {"remote.example", "192.0.2.1"}) {
+        Client client(*gate.port(), plainTo(host, 80));
+        EXPECT_THAT(client.answer(), StartsWith("HTTP/1.1 403 ")) << host;
+    }
+    EXPECT_THAT(names.questions(), testing::Not(testing::Contains("remote.example.")));
+}
+
+TEST(Gate, CarriesWhatTheServiceAndHttpsElsewhereAreSent) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    // An address of a range for documentation stands for a server elsewhere.
+    ASSERT_EQ(std::system("ip address add 192.0.2.1/32 dev lo"), 0);
+    const NameServer names(std::map<std::string, std::string>{{"remote.example.", "192.0.2.1"}});
+    Listener service("127.0.0.1");
+    Listener elsewhere("192.0.2.1");
+    const Gate gate(*parseUrl("http://localhost:" + std::to_string(service.port())));
+    ASSERT_TRUE(gate.port());
+
+    {
+        Client plain(*gate.port(), plainTo("localhost", service.port(), "/a?b=c"));
+        EXPECT_THAT(
+            arrivalsAfterAWhile(service),
+            ElementsAre("GET /a?b=c HTTP/1.1\r\nHost: localhost:" + std::to_string(service.port()) +
+                        "\r\nAccept: */*\r\nConnection: close\r\n\r\n"));
+    }
+    for (const std::string host : {"127.0.0.1", "localhost"}) {
+        Client tunnel(*gate.port(), tunnelTo(host, service.port()));
+        EXPECT_EQ(tunnel.answer(), "HTTP/1.1 200 Connection established\r\n\r\n");
+        tunnel.send("GET /socket HTTP/1.1\r\n\r\n");
+    }
+    for (const std::string host : {"192.0.2.1", "remote.example"}) {
+        Client tunnel(*gate.port(), tunnelTo(host, elsewhere.port()));
+        EXPECT_EQ(tunnel.answer(), "HTTP/1.1 200 Connection established\r\n\r\n") << host;
+        tunnel.send(kClientHello);
+    }
+    {
+        // Elsewhere, a tunnel takes TLS alone.
+        Client tunnel(*gate.port(), tunnelTo("192.0.2.1", elsewhere.port()));
+        tunnel.send("GET / HTTP/1.1\r\n\r\n");
+    }
+    {
+        Client plain(*gate.port(), plainTo("192.0.2.1", elsewhere.port()));
+        EXPECT_THAT(plain.answer(), StartsWith("HTTP/1.1 403 "));
+    }
+    EXPECT_THAT(arrivalsAfterAWhile(service),
+                testing::Contains("GET /socket HTTP/1.1\r\n\r\n").Times(2));
+    EXPECT_THAT(elsewhere.arrivals(), ElementsAre(kClientHello, kClientHello, ""));
+}
+
+}  // namespace
+}  // namespace drawpulse
