@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "platform/display/stage.h"
+#include "platform/gate.h"
 #include "platform/qt/module.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/start_environment.h"
@@ -14,9 +15,10 @@
 namespace drawpulse {
 namespace {
 
-/// The engine's module, loaded with the first web view. Once loaded, it stays. Null when the
-/// module cannot be loaded.
+/// The engine's module, loaded with the first web view, once the gate that its connections go
+/// through is open. Once loaded, it stays. Null when the module cannot be loaded.
 decltype(&drawpulseMakeWebPage) loadWebEngine() {
+    openEngineGate();
     const auto [makePage] =
         loadModule<decltype(drawpulseMakeWebPage)>("drawpulse_web_engine", "drawpulseMakeWebPage");
     return makePage;

@@ -5,8 +5,7 @@
 
 #include <unistd.h>
 
-#include "platform/loopback_port.h"
-#include "platform/url.h"
+#include "platform/gate.h"
 
 namespace drawpulse {
 namespace {
@@ -24,35 +23,23 @@ Original& original() {
     return kept;
 }
 
-/// The service's host and port, as the engine's list of addresses that take no proxy names them,
-/// where it is plain http on this machine.
-std::string plainServiceOnThisMachine(const std::string& service) {
-    const auto url = parseUrl(service);
-    if (!url || url->scheme != "http" || !isThisMachine(url->host)) return {};
-    const bool isIpv6 = url->host.find(':') != std::string::npos;
-    return (isIpv6 ? "[" + url->host + "]" : url->host) + ":" + std::to_string(*portOf(*url));
-}
-
 /// The switches that keep the engine's pages where the app's own downloads may go. Nothing where
-/// no port can be held for the fence.
+/// no port can be held for the gate.
 std::optional<std::string> engineSwitches(const std::string& service) {
-    // The engine follows a redirect before the request guard hears of it, and it connects ahead
-    // of a page's hints with no guard at all. So that nothing plain is even looked up on its way
-    // elsewhere, plain http goes through a proxy that takes no connection, even to this machine,
-    // but for the service's own address. WebSockets take the https rule: wss goes anywhere, as
-    // https does, and the guard refuses a plain ws one before anything is looked up; a WebSocket
-    // follows no redirect.
-    const auto fence = holdLoopbackPort(false);
-    if (!fence) return std::nullopt;
-    std::string bypass = "<-loopback>";
-    if (const std::string reached = plainServiceOnThisMachine(service); !reached.empty()) {
-        bypass += ";" + reached;
-    }
-    return " --proxy-server=http=127.0.0.1:" + std::to_string(*fence) +
-           ";https=direct:// --proxy-bypass-list=" + bypass +
-           // WebRTC speaks to any address that a page names, past the guard and the fence.
-           // No screen needs it, and pages lose it; should one reach it all the same, it has no
-           // UDP, no STUN and none of the machine's own addresses.
+    // Every connection of the engine's, to this machine too, goes through the app's gate, which
+    // decides on the address that it connects to: a page's requests, their redirects, which the
+    // engine follows before the request guard hears of them, the connections that it opens ahead
+    // of a page's hints, WebSockets and WebRTC's TCP. The engine names nothing to the gate but
+    // the host that it was given, and looks up no name of its own.
+    const auto gate = holdEngineGate(service);
+    if (!gate) return std::nullopt;
+    return " --proxy-server=127.0.0.1:" + std::to_string(*gate) +
+           " --proxy-bypass-list=<-loopback>"
+           // QUIC and WebTransport speak UDP, which goes round any proxy.
+           " --disable-quic --disable-blink-features=WebTransport"
+           // WebRTC speaks to any address that a page names, past the guard. No screen needs it,
+           // and pages lose it; should one reach it all the same, it has no UDP, no STUN and none
+           // of the machine's own addresses, and its TURN over TCP goes through the gate.
            " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
 }
 

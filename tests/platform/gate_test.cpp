@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "tests/support/listener.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
 
@@ -22,72 +23,6 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
-
-/// A TCP and a UDP socket at one port, of every address of this machine's or of `host` alone,
-/// that count what reaches them: the connections, what each sent, and the datagrams.
-class Listener {
-public:
-    explicit Listener(const std::string& host = "::") {
-        sockaddr_in6 address{};
-        address.sin6_family = AF_INET6;
-        if (inet_pton(AF_INET6, host.c_str(), &address.sin6_addr) != 1) {
-            in_addr ipv4{};
-            inet_pton(AF_INET, host.c_str(), &ipv4);
-            constexpr std::size_t kIpv4Start = 12;
-            address.sin6_addr.s6_addr[10] = address.sin6_addr.s6_addr[11] = 0xFF;
-            std::memcpy(address.sin6_addr.s6_addr + kIpv4Start, &ipv4, sizeof ipv4);
-        }
-        const int no = 0;
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (setsockopt(tcp_, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no) != 0 ||
-            setsockopt(udp_, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no) != 0 ||
-            bind(tcp_, generic, size) != 0 || listen(tcp_, 64) != 0 ||
-            getsockname(tcp_, generic, &size) != 0 || bind(udp_, generic, size) != 0) {
-            throw std::runtime_error("cannot listen at " + host);
-        }
-        port_ = ntohs(address.sin6_port);
-    }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-    ~Listener() {
-        for (const int each : connections_) close(each);
-        close(tcp_);
-        close(udp_);
-    }
-
-    int port() const { return port_; }
-
-    /// The connections that have arrived, and what each has sent by now.
-    std::vector<std::string> arrivals() {
-        for (int each; (each = accept4(tcp_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
-            connections_.push_back(each);
-            sent_.emplace_back();
-        }
-        for (std::size_t each = 0; each < connections_.size(); ++each) {
-            std::array<char, 4096> bytes{};
-            for (ssize_t got;
-                 (got = recv(connections_[each], bytes.data(), bytes.size(), 0)) > 0;) {
-                sent_[each].append(bytes.data(), static_cast<std::size_t>(got));
-            }
-        }
-        return sent_;
-    }
-
-    int datagrams() const {
-        int count = 0;
-        std::array<char, 2048> packet{};
-        while (recv(udp_, packet.data(), packet.size(), MSG_DONTWAIT) >= 0) ++count;
-        return count;
-    }
-
-private:
-    int tcp_ = socket(AF_INET6, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    int udp_ = socket(AF_INET6, SOCK_DGRAM, 0);
-    int port_ = 0;
-    std::vector<int> connections_;
-    std::vector<std::string> sent_;
-};
 
 /// A client of the gate, which sends `request` and reads the answer's head.
 class Client {
@@ -146,7 +81,8 @@ constexpr const char* kClientHello = "\x16\x03\x01 hello";
 
 TEST(Gate, ReachesNoOtherServiceOfThisMachineByAnyNameOrSpelling) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
-    const NameServer names({{"vm.example.", "127.0.0.1"}, {"remote.example.", "192.0.2.1"}});
+    const NameServer names(
+        NameServer::Addresses{{"vm.example.", "127.0.0.1"}, {"remote.example.", "192.0.2.1"}});
     Listener service("127.0.0.1");
     Listener other;
     const Gate gate(*parseUrl("http://127.0.0.1:" + std::to_string(service.port())));
@@ -201,7 +137,7 @@ TEST(Gate, CarriesWhatTheServiceAndHttpsElsewhereAreSent) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
     // An address of a range for documentation stands for a server elsewhere.
     ASSERT_EQ(std::system("ip address add 192.0.2.1/32 dev lo"), 0);
-    const NameServer names(std::map<std::string, std::string>{{"remote.example.", "192.0.2.1"}});
+    const NameServer names(NameServer::Addresses{{"remote.example.", "192.0.2.1"}});
     Listener service("127.0.0.1");
     Listener elsewhere("192.0.2.1");
     const Gate gate(*parseUrl("http://localhost:" + std::to_string(service.port())));

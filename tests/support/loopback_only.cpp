@@ -259,7 +259,7 @@ LoopbackOnlyRun runOnLoopbackOnly(const std::string& testName, const VariableCha
     return {.outcome = passed ? LoopbackOnly::Passed : LoopbackOnly::Failed, .whyUnavailable = {}};
 }
 
-NameServer::NameServer(std::map<std::string, std::string> addresses)
+NameServer::NameServer(Addresses addresses)
     : addresses_(std::move(addresses)), socket_(socket(AF_INET, SOCK_DGRAM, 0)) {
     constexpr std::uint16_t kPort = 53;
     sockaddr_in address{

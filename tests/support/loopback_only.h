@@ -67,7 +67,8 @@ bool isOnLoopbackOnly();
 /// exists, and keeps the names asked for.
 class NameServer {
 public:
-    explicit NameServer(std::map<std::string, std::string> addresses = {});
+    using Addresses = std::map<std::string, std::string>;
+    explicit NameServer(Addresses addresses = {});
     ~NameServer();
     NameServer(const NameServer&) = delete;
     NameServer& operator=(const NameServer&) = delete;
@@ -75,7 +76,7 @@ public:
     std::vector<std::string> questions() const;
 
 private:
-    std::map<std::string, std::string> addresses_;
+    Addresses addresses_;
     int socket_;
     mutable std::mutex mutex_;
     std::vector<std::string> questions_;

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "platform/qt/start_environment.h"
+#include "tests/support/listener.h"
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
@@ -182,6 +183,116 @@ TEST_F(WebViewTest, APageReachesThisMachineOnlyAtTheServiceAndElsewhereOnlyOverH
     EXPECT_THAT(otherSecure.askedOfAnyName(), IsEmpty());
     EXPECT_THAT(names.questions(), AllOf(IsSupersetOf({"images.example.", "sockets.example."}),
                                          Each(AnyOf("images.example.", "sockets.example."))));
+}
+
+/// What each road to PORT of this machine starts with: every spelling of loopback, a name that
+/// resolves here, and a page that asks for /last after three seconds.
+constexpr const char* kRoadStart = R"html(<body><script>
+    const hosts = ["127.0.0.1", "127.1", "2130706433", "0x7f000001", "017700000001", "[::1]",
+                   "[::ffff:127.0.0.1]", "0.0.0.0", "[::]", "127.0.0.2", "vm.example"];
+    const add = (html) => document.body.insertAdjacentHTML("beforeend", html);
+    setTimeout(() => fetch("/last"), 3000);
+    </script>)html";
+
+/// Tries WebTransport and WebRTC's TURN over TCP in frames that the scripts miss.
+constexpr const char* kTryingUdpAndTurn = R"html(<script>
+      add(`<iframe></iframe><iframe name="name1"></iframe><iframe src="javascript:''"></iframe>`);
+      const tryIn = (frame) => {
+        if (TRANSPORT) {
+          fetch("/transport/" + typeof frame.WebTransport);
+          for (const host of hosts) {
+            try { new frame.WebTransport(`https://${host}:PORT/transport`); } catch (absent) {}
+          }
+          return;
+        }
+        const Connection = frame.RTCPeerConnection || frame.webkitRTCPeerConnection;
+        if (!Connection) return;
+        const connection = new Connection({iceServers: ["127.0.0.1", "2130706433", "[::1]",
+                                                        "vm.example"].map((host) => ({
+            urls: `turn:${host}:PORT?transport=tcp`, username: "a", credential: "b"}))});
+        connection.createDataChannel("data");
+        connection.createOffer().then((offer) => connection.setLocalDescription(offer));
+      };
+      for (const frame of [window, window.frames[0], window.name1, window.frames[2],
+                           window.open("", "name2")]) {
+        if (frame) tryIn(frame);
+        fetch("/has/" + !!(frame && frame.RTCPeerConnection));
+      }
+    </script>)html";
+
+TEST_F(WebViewTest, APageReachesNoOtherServiceOfThisMachineByAnyRoad) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    // An interface besides loopback, on which WebRTC gathers its candidates.
+    ASSERT_EQ(std::system("ip link add probe0 type veth peer name probe1 && "
+                          "ip address add 198.51.100.1/24 dev probe0 && ip link set probe0 up && "
+                          "ip link set probe1 up"),
+              0);
+    const NameServer names(NameServer::Addresses{{"vm.example.", "127.0.0.1"}});
+    Site site(std::make_unique<httplib::Server>(), servicePort());
+    const struct {
+        const char* road;
+        std::string page;
+    } roads[] = {
+        {"names", R"(<img src="https://vm.example:PORT/named">
+             <link rel="preload" as="image" href="https://vm.example:PORT/preload">
+             <script>fetch("https://vm.example:PORT/fetched").catch(() => {});
+             new WebSocket("wss://vm.example:PORT/socket")</script>)"},
+        {"redirects", R"(<script>for (const host of hosts) {
+               add(`<img src="/redirect?status=307&to=https://${host}:PORT/img">`);
+               add(`<iframe src="/redirect?to=https://${host}:PORT/frame"></iframe>`);
+               add(`<link rel="stylesheet" href="/redirect?to=https://${host}:PORT/css">`);
+               add(`<script src="/redirect?to=https://${host}:PORT/js"></` + `script>`);
+               fetch(`/redirect?to=https://${host}:PORT/fetched`).catch(() => {});
+             }</script>)"},
+        {"WebTransport", replaced(kTryingUdpAndTurn, "TRANSPORT", "true")},
+        {"WebRTC", replaced(kTryingUdpAndTurn, "TRANSPORT", "false")},
+    };
+    std::vector<std::unique_ptr<Listener>> listeners;
+    for (const auto& each : roads) {
+        listeners.push_back(std::make_unique<Listener>());
+        const std::string path = std::string("/") + each.road;
+        site.serve(path, kRoadStart +
+                             replaced(each.page, "PORT", std::to_string(listeners.back()->port())));
+        open({.address = site.origin() + path});
+    }
+    // A view's first load, redirected.
+    Listener first;
+    open({.address = Request{site.origin() + "/redirect",
+                             {{"to", "https://127.1:" + std::to_string(first.port()) + "/first"}}}
+                         .address()});
+
+    ASSERT_TRUE(phone.eventually(
+        [&] { return site.timesAsked("/last") == static_cast<int>(std::size(roads)); }));
+    for (std::size_t each = 0; each < std::size(roads); ++each) {
+        EXPECT_EQ(listeners[each]->arrivals().size(), 0U) << roads[each].road;
+        EXPECT_EQ(listeners[each]->datagrams(), 0) << roads[each].road;
+    }
+    EXPECT_EQ(first.arrivals().size(), 0U);
+    EXPECT_THAT(names.questions(), Contains("vm.example."));
+    // WebRTC is there to try in some frames, and WebTransport in none.
+    EXPECT_THAT(site.askedOf("127.0.0.1"), Contains("/has/true"));
+    EXPECT_THAT(site.askedOf("127.0.0.1"), Contains("/transport/undefined"));
+    EXPECT_THAT(site.askedOf("127.0.0.1"), Not(Contains("/transport/function")));
+}
+
+TEST_F(WebViewTest, APageStillReachesTheServiceAndSecureServersElsewhere) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    // An address of a range for documentation stands for a server elsewhere.
+    ASSERT_EQ(std::system("ip address add 192.0.2.1/32 dev lo"), 0);
+    Listener far("192.0.2.1");
+    Site site(std::make_unique<httplib::Server>(), servicePort());
+    site.serve("/img", "<svg xmlns='http://www.w3.org/2000/svg'/>", "image/svg+xml");
+    site.serve("/", "<img src='/img'><img src='https://192.0.2.1:" + std::to_string(far.port()) +
+                        "/far'><script>setTimeout(() => fetch('/last'), 500)</script>");
+
+    open({.address = site.origin() + "/"});
+    ASSERT_TRUE(phone.eventually([&] { return site.askedOf("127.0.0.1").contains("/last"); }));
+    EXPECT_THAT(site.askedOf("127.0.0.1"), Contains("/img"));
+    // The secure server hears the start of a TLS handshake, which its certificate ends.
+    EXPECT_TRUE(phone.eventually([&] {
+        return std::ranges::any_of(
+            far.arrivals(), [](const std::string& sent) { return sent.starts_with("\x16\x03"); });
+    }));
 }
 
 TEST_F(WebViewTest, APageMovesOnlyWhereItsRequestsMayGo) {
