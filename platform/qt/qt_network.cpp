@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gate.h"
 #include "platform/qt/module.h"
 #include "platform/qt/network/network_worker.h"
 #include "platform/url.h"
@@ -55,8 +56,8 @@ public:
 
     void get(const std::string& address, Completion done) override {
         onWorker([this, address, answer = relayed(std::move(done))](const NetworkModule& module) {
-            if (!module.download) return answer(std::nullopt);
-            module.download(*worker_, address, service_, limits_, answer);
+            if (!module.download || !gatePort_) return answer(std::nullopt);
+            module.download(*worker_, *gatePort_, address, service_, limits_, answer);
         });
     }
 
@@ -64,8 +65,8 @@ public:
         auto answer =
             relayed([done = std::move(done)](const Body& open) { done(open.has_value()); });
         onWorker([this, host, port, answer = std::move(answer)](const NetworkModule& module) {
-            if (!module.knock) return answer(std::nullopt);
-            module.knock(*worker_, host, port, limits_.probe,
+            if (!module.knock || !gatePort_) return answer(std::nullopt);
+            module.knock(*worker_, *gatePort_, host, port, limits_.probe,
                          [answer](bool open) { answer(open ? Body("") : std::nullopt); });
         });
     }
@@ -84,10 +85,12 @@ private:
 
     using Work = std::function<void(const NetworkModule&)>;
 
-    /// On the worker's thread, as are `loaded_` and `held_`.
+    /// On the worker's thread, as are `loaded_`, `held_` and the gate.
     void load() {
         if (loaded_) return;
         loaded_ = true;
+        gate_ = std::make_unique<Gate>(service_);
+        gatePort_ = gate_->port();
         const NetworkModule& module = networkModule();
         for (const Work& work : std::exchange(held_, {})) work(module);
     }
@@ -102,6 +105,9 @@ private:
     const Url service_;
     const NetworkLimits limits_;
     bool loaded_ = false;
+    /// Every download goes through it. It ends after the thread, whose work it serves.
+    std::unique_ptr<Gate> gate_;
+    std::optional<int> gatePort_;
     std::vector<Work> held_;
     std::map<std::uint64_t, Completion> waiting_;
     std::uint64_t lastTicket_ = 0;

@@ -14,17 +14,10 @@ namespace {
 
 using Body = std::optional<std::string>;
 
-/// On a plain connection that it knows to be direct, Qt reads unbuffered, and then now and again
-/// takes a body that breaks off for a whole one. Leaving the question open keeps the buffer.
-class BufferingProxyFactory : public QNetworkProxyFactory {
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
-        QList<QNetworkProxy> proxies = proxyForQuery(query);
-        if (query.url().scheme() == u"http" && proxies.first().type() == QNetworkProxy::NoProxy) {
-            return {QNetworkProxy(QNetworkProxy::DefaultProxy)};
-        }
-        return proxies;
-    }
-};
+/// Everything goes through the gate, which connects only where the app may go.
+QNetworkProxy gateAt(int port) {
+    return {QNetworkProxy::HttpProxy, "127.0.0.1", static_cast<quint16>(port)};
+}
 
 /// As many as Qt itself would follow.
 constexpr int kMostRedirects = 50;
@@ -41,9 +34,9 @@ std::optional<QUrl> targetOf(const QNetworkReply& reply, const QUrl& asked) {
     return asked.resolved(location);
 }
 
-/// Qt's own defaults see to it that certificates are verified and that loopback takes no proxy.
-/// Each address, the first and those of redirects, must be one that the app may reach, or the
-/// download ends before anything is looked up or sent.
+/// Qt's own defaults see to it that certificates are verified. Each address, the first and those
+/// of redirects, must be one that the app may reach, or the download ends before anything is
+/// looked up or sent; the gate then decides again on the address that the name leads to.
 void download(QNetworkAccessManager& manager, const QUrl& url, const Url& service,
               NetworkLimits limits, const Network::Completion& done,
               int redirectsLeft = kMostRedirects) {
@@ -90,11 +83,12 @@ void download(QNetworkAccessManager& manager, const QUrl& url, const Url& servic
     });
 }
 
-void knock(QObject& parent, const QString& host, int port, std::chrono::milliseconds patience,
-           const std::function<void(bool)>& done) {
+void knock(QObject& parent, int gatePort, const QString& host, int port,
+           std::chrono::milliseconds patience, const std::function<void(bool)>& done) {
     if (!std::in_range<quint16>(port)) return done(false);
 
     auto* socket = new QTcpSocket(&parent);
+    socket->setProxy(gateAt(gatePort));
     const auto finish = [socket, done] {
         done(socket->state() == QTcpSocket::ConnectedState);
         socket->deleteLater();
@@ -107,21 +101,21 @@ void knock(QObject& parent, const QString& host, int port, std::chrono::millisec
 
 }  // namespace
 
-void drawpulseDownload(QObject& worker, const std::string& address, const Url& service,
-                       const NetworkLimits& limits,
+void drawpulseDownload(QObject& worker, int gatePort, const std::string& address,
+                       const Url& service, const NetworkLimits& limits,
                        const std::function<void(std::optional<std::string>)>& done) {
     // One for the thread, which ends with it.
     auto* manager = worker.findChild<QNetworkAccessManager*>(QString(), Qt::FindDirectChildrenOnly);
     if (!manager) {
         manager = new QNetworkAccessManager(&worker);
-        manager->setProxyFactory(new BufferingProxyFactory);
+        manager->setProxy(gateAt(gatePort));
     }
     download(*manager, QUrl(QString::fromStdString(address)), service, limits, done);
 }
 
-void drawpulseKnock(QObject& worker, const std::string& host, int port,
+void drawpulseKnock(QObject& worker, int gatePort, const std::string& host, int port,
                     std::chrono::milliseconds patience, const std::function<void(bool)>& done) {
-    knock(worker, QString::fromStdString(host), port, patience, done);
+    knock(worker, gatePort, QString::fromStdString(host), port, patience, done);
 }
 
 }  // namespace drawpulse

@@ -16,14 +16,16 @@
 
 namespace drawpulse {
 
-/// GETs the address on `worker`'s thread, as `Network::get` says, and answers there. `service` is
-/// the results service's address, for `mayReach`.
-extern "C" void drawpulseDownload(QObject& worker, const std::string& address, const Url& service,
-                                  const NetworkLimits& limits,
+/// GETs the address on `worker`'s thread, as `Network::get` says, and answers there, through the
+/// gate (`Gate`) at `gatePort` of loopback. `service` is the results service's address, for
+/// `mayReach`.
+extern "C" void drawpulseDownload(QObject& worker, int gatePort, const std::string& address,
+                                  const Url& service, const NetworkLimits& limits,
                                   const std::function<void(std::optional<std::string>)>& done);
 
-/// Tells on `worker`'s thread whether a TCP connection opens within `patience`, and closes it.
-extern "C" void drawpulseKnock(QObject& worker, const std::string& host, int port,
+/// Tells on `worker`'s thread whether a TCP connection through the gate at `gatePort` opens within
+/// `patience`, and closes it.
+extern "C" void drawpulseKnock(QObject& worker, int gatePort, const std::string& host, int port,
                                std::chrono::milliseconds patience,
                                const std::function<void(bool)>& done);
 

@@ -10,6 +10,7 @@
 
 #include "platform/downloads.h"
 #include "platform/qt/headless.h"
+#include "tests/support/listener.h"
 #include "tests/support/loopback.h"
 #include "tests/support/loopback_only.h"
 #include "tests/support/phone.h"
@@ -21,6 +22,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 using Body = std::optional<std::string>;
 using Words = std::vector<std::string>;
 using httplib::DataSink;
@@ -294,6 +296,36 @@ TEST_F(QtNetwork, GoesOnlyWhereTheAppWouldGoByItselfAndLooksNothingUp) {
     EXPECT_EQ(fetch(numberedPhone, secure), Outcome::Failed);
     EXPECT_EQ(hostsAsked().size(), expected);
     EXPECT_THAT(names.questions(), AllOf(Contains("results.example."), Each("results.example.")));
+}
+
+TEST_F(QtNetwork, ReachesNoOtherServiceOfThisMachineByANameThatLeadsHereButGoesElsewhere) {
+    DRAWPULSE_ON_LOOPBACK_ONLY();
+    // An address of a range for documentation stands for a server elsewhere.
+    ASSERT_EQ(std::system("ip address add 192.0.2.1/32 dev lo"), 0);
+    const NameServer names(
+        NameServer::Addresses{{"vm.example.", "127.0.0.1"}, {"far.example.", "192.0.2.1"}});
+    const Listening service(server, servicePort());
+    Listener other;
+    Listener far("192.0.2.1");
+    network = makeQtNetwork(serviceAddress(), {.stall = 500ms});
+    const std::string port = std::to_string(other.port());
+    const auto redirectTo = [&](const std::string& target) {
+        return Request{service.url("/redirect"), {{"to", target}}}.address();
+    };
+
+    for (const std::string& address :
+         {"https://vm.example:" + port + "/", redirectTo("https://vm.example:" + port + "/"),
+          "https://[::1%25lo]:" + port + "/", "https://[fe80::1%25lo]:" + port + "/"}) {
+        EXPECT_FALSE(get(address)) << address;
+    }
+    EXPECT_TRUE(probe(service.port()));
+    EXPECT_FALSE(await<bool>([&](auto done) { network->probe("vm.example", other.port(), done); }));
+    EXPECT_THAT(other.arrivals(), testing::IsEmpty());
+    EXPECT_THAT(names.questions(), Contains("vm.example."));
+
+    // A secure server elsewhere hears the start of a TLS handshake, which its silence ends.
+    EXPECT_FALSE(get("https://far.example:" + std::to_string(far.port()) + "/"));
+    EXPECT_THAT(far.arrivals(), ElementsAre(testing::StartsWith("\x16\x03")));
 }
 
 TEST_F(QtNetwork, TakesNoProxyToLoopback) {
