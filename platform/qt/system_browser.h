@@ -17,7 +17,8 @@ public:
     explicit SystemBrowser(std::string opener = "xdg-open")
         : opener_(std::move(opener)), environment_(originalEnvironment()) {}
 
-    /// Tells whether the opener could be started.
+    /// Tells whether the opener could be started. A mail address is handed on only where it is
+    /// one (`mailto:` and a list of plain mail addresses).
     bool open(const std::string& address) const;
 
 private:

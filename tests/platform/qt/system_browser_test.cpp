@@ -82,6 +82,13 @@ TEST_F(SystemBrowserTest, HandsOnAMailAddressWithItsSubjectCopiesAndBodyAlone) {
         {"MAILTO:a@b.example?ATTACH=/etc/passwd&SUBJECT=Hi", "MAILTO:a@b.example?SUBJECT=Hi"},
         {"mailto:a@b.example?attach=/etc/passwd", "mailto:a@b.example"},
         {"mailto:a@b.example,c@d.example", "mailto:a@b.example,c@d.example"},
+        {"mailto:%61@b.example", "mailto:a@b.example"},
+        // A line break would start another field, in a mail program that takes it as it stands.
+        {"mailto:a@b.example?subject=Hi%0ABcc:%20e@f.example&body=Hello",
+         "mailto:a@b.example?body=Hello"},
+        {"mailto:a@b.example?body=Hi%0D%0A&cc=c@d.example%0D%0Abcc:e@f.example",
+         "mailto:a@b.example"},
+        {"mailto:a@b.example?cc=%3Cc@d.example%3E&subject=Hi", "mailto:a@b.example?subject=Hi"},
         {"https://results.example/a?attach=b", "https://results.example/a?attach=b"},
     };
     for (const auto& each : cases) {
@@ -89,6 +96,18 @@ TEST_F(SystemBrowserTest, HandsOnAMailAddressWithItsSubjectCopiesAndBodyAlone) {
         ASSERT_FALSE(lines.empty()) << "the opener did not start";
         EXPECT_EQ(lines.front(), each.handed) << each.tapped;
     }
+}
+
+TEST_F(SystemBrowserTest, HandsOnNoMailAddressThatIsNoListOfAddresses) {
+    const SystemBrowser browser(opener);
+    for (const char* tapped :
+         {"mailto:a@b.example&attach=/etc/passwd", "mailto:a@b.example%3Fattach=/etc/passwd",
+          "mailto:a@b.example%26attach=/etc/passwd", "mailto:a@b.example%0Abcc:e@f.example",
+          "mailto:a@b.example,", "mailto:?subject=Hi", "mailto:", "mailto:a%20b@c.example",
+          "mailto:%3Ca@b.example%3E", "mailto:a@b..example", "mailto:a@"}) {
+        EXPECT_FALSE(browser.open(tapped)) << tapped;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "opener.seen"));
 }
 
 }  // namespace
