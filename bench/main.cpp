@@ -5,6 +5,7 @@
 #include <string_view>
 #include <thread>
 
+#include "bench/gate_figures.h"
 #include "bench/page_figures.h"
 #include "bench/typing_figures.h"
 #include "bench/window_figures.h"
@@ -25,6 +26,7 @@ struct Topic {
 constexpr Topic kTopics[] = {
     {"launch", measureLaunch, true}, {"rest", measureRest, true}, {"pages", measurePageChanges},
     {"frames", measureFrames},       {"lists", measureLists},     {"typing", measureTyping},
+    {"gate", measureGate},
 };
 
 bool isTopic(std::string_view name) {
