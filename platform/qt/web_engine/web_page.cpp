@@ -50,8 +50,8 @@ void prepareEngine() {
 
 /// Takes WebRTC from every frame that loads a document before the frame's own scripts run, and
 /// from the frames without one that the page reaches through their elements. The engine has no
-/// switch that turns it off, and it routes TURN over TCP as it routes https, which goes anywhere.
-/// The frames that a page reaches through `window.frames` alone keep it.
+/// switch that turns it off; it routes TURN over TCP as it routes https, through the gate. The
+/// frames that a page reaches through `window.frames` alone keep it.
 QWebEngineScript withoutWebRtc() {
     QWebEngineScript script;
     script.setName("drawpulse-without-webrtc");
