@@ -235,35 +235,35 @@ int connectTo(const Resolved& resolved, int stop) {
     return handle;
 }
 
-/// Carries bytes both ways until both sides have ended or the gate stops. Where `needsTls`, the
+/// Carries bytes both ways until the server has ended or the gate stops. Where `needsTls`, the
 /// client's first bytes must open a TLS handshake, or nothing of them is passed on.
 void relay(int client, int server, int stop, bool needsTls) {
     std::array<pollfd, 3> waiting{pollfd{.fd = client, .events = POLLIN, .revents = 0},
                                   pollfd{.fd = server, .events = POLLIN, .revents = 0},
                                   pollfd{.fd = stop, .events = POLLIN, .revents = 0}};
     std::array<char, 64 << 10> buffer{};
-    std::array<bool, 2> ended{false, false};
     bool isFirst = true;
-    while (!ended[0] || !ended[1]) {
-        waiting[0].fd = ended[0] ? -1 : client;
-        waiting[1].fd = ended[1] ? -1 : server;
+    for (;;) {
         if (poll(waiting.data(), waiting.size(), -1) < 0) {
             if (errno == EINTR) continue;
             return;
         }
         if (waiting[2].revents != 0) return;
         for (std::size_t side = 0; side < 2; ++side) {
-            if (ended[side] || waiting[side].revents == 0) continue;
-            const int from = side == 0 ? client : server;
-            const int to = side == 0 ? server : client;
+            if (waiting[side].fd < 0 || waiting[side].revents == 0) continue;
+            const bool isClient = side == 0;
+            const int from = isClient ? client : server;
+            const int to = isClient ? server : client;
             const ssize_t got = recv(from, buffer.data(), buffer.size(), 0);
             if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+            // Once the server has ended, the client has had all that it will get.
+            if (got <= 0 && !isClient) return;
             if (got <= 0) {
-                ended[side] = true;
-                shutdown(to, SHUT_WR);
+                waiting[0].fd = -1;
+                shutdown(server, SHUT_WR);
                 continue;
             }
-            if (side == 0 && std::exchange(isFirst, false) && needsTls &&
+            if (isClient && std::exchange(isFirst, false) && needsTls &&
                 static_cast<unsigned char>(buffer[0]) != kTlsHandshake) {
                 return;
             }
