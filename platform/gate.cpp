@@ -309,7 +309,8 @@ EngineGate& engineGate() {
 }  // namespace
 
 Gate::Gate(const Url& service, int port)
-    : service_(asConnected(service)),
+    : service_(service),
+      connectedService_(asConnected(service)),
       listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)),
       stop_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     const int yes = 1;
@@ -376,11 +377,11 @@ void Gate::pass(int client) {
     std::string connected;
     const auto head = readHead(client, stop_);
     const auto asked = head ? readAsked(head->first) : std::nullopt;
-    // A plain request is refused before any name is looked up where its text is no address of
-    // this machine's: plain http goes nowhere else.
-    if (asked && (asked->isTunnel || isThisMachine(asked->host))) {
+    // The address as it is written first, as the app's own downloads and the request guard read
+    // it, before any name is looked up; then each address that it leads to.
+    if (asked && admits(*asked, asked->host, service_)) {
         for (const Resolved& each : resolve(asked->host, asked->port)) {
-            if (!admits(*asked, each.text, service_)) continue;
+            if (!admits(*asked, each.text, connectedService_)) continue;
             server = connectTo(each, stop_);
             connected = each.text;
             if (server >= 0) break;

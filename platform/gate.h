@@ -35,6 +35,8 @@ private:
     void reapFinished();
 
     Url service_;
+    /// The service's host as the gate resolves it, where it is this machine.
+    Url connectedService_;
     int listener_ = -1;
     std::optional<int> port_;
     /// Readable once the gate stops, which every wait of its threads watches.

@@ -115,9 +115,10 @@ TEST(Gate, ReachesNoOtherServiceOfThisMachineByAnyNameOrSpelling) {
             client.send(kClientHello);
         }
     }
-    // Of another port of the service's, and of its own port in another scheme.
+    // Of the service's own port under another name, which as written is another address.
     for (const std::string& request :
-         {tunnelTo("127.0.0.1", other.port()), plainTo("[::1]", service.port()),
+         {plainTo("localhost", service.port()), tunnelTo("localhost", service.port()),
+          plainTo("[::ffff:127.0.0.1]", service.port()), plainTo("[::1]", service.port()),
           plainTo("0.0.0.0", service.port())}) {
         Client client(*gate.port(), request);
         EXPECT_THAT(client.answer(), StartsWith("HTTP/1.1 403 ")) << request;
@@ -150,7 +151,7 @@ TEST(Gate, CarriesWhatTheServiceAndHttpsElsewhereAreSent) {
             ElementsAre("GET /a?b=c HTTP/1.1\r\nHost: localhost:" + std::to_string(service.port()) +
                         "\r\nAccept: */*\r\nConnection: close\r\n\r\n"));
     }
-    for (const std::string host : {"127.0.0.1", "localhost"}) {
+    for (const std::string host : {"localhost", "LOCALHOST"}) {
         Client tunnel(*gate.port(), tunnelTo(host, service.port()));
         EXPECT_EQ(tunnel.answer(), "HTTP/1.1 200 Connection established\r\n\r\n");
         tunnel.send("GET /socket HTTP/1.1\r\n\r\n");

@@ -43,16 +43,8 @@ void download(QNetworkAccessManager& manager, const QUrl& url, const Url& servic
     const auto parsed = parseUrl(url.toString(QUrl::FullyEncoded).toStdString());
     if (!parsed || !mayReach(*parsed, service)) return done(std::nullopt);
 
+    // The gate, not Qt, looks each name up, and "localhost" not at all.
     QNetworkRequest request(url);
-    if (parsed->host == "localhost") {
-        // Always this machine, so no resolver is asked; the server still hears the name.
-        QUrl direct = url;
-        direct.setHost("127.0.0.1");
-        request.setUrl(direct);
-        const QString port = url.port() < 0 ? "" : ":" + QString::number(url.port());
-        request.setRawHeader("Host", ("localhost" + port).toUtf8());
-        request.setPeerVerifyName("localhost");
-    }
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(limits.stall.count()));

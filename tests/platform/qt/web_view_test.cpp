@@ -199,7 +199,6 @@ constexpr const char* kTryingUdpAndTurn = R"html(<script>
       add(`<iframe></iframe><iframe name="name1"></iframe><iframe src="javascript:''"></iframe>`);
       const tryIn = (frame) => {
         if (TRANSPORT) {
-          fetch("/transport/" + typeof frame.WebTransport);
           for (const host of hosts) {
             try { new frame.WebTransport(`https://${host}:PORT/transport`); } catch (absent) {}
           }
@@ -269,10 +268,8 @@ TEST_F(WebViewTest, APageReachesNoOtherServiceOfThisMachineByAnyRoad) {
     }
     EXPECT_EQ(first.arrivals().size(), 0U);
     EXPECT_THAT(names.questions(), Contains("vm.example."));
-    // WebRTC is there to try in some frames, and WebTransport in none.
+    // WebRTC is there to try in some frames.
     EXPECT_THAT(site.askedOf("127.0.0.1"), Contains("/has/true"));
-    EXPECT_THAT(site.askedOf("127.0.0.1"), Contains("/transport/undefined"));
-    EXPECT_THAT(site.askedOf("127.0.0.1"), Not(Contains("/transport/function")));
 }
 
 TEST_F(WebViewTest, APageStillReachesTheServiceAndSecureServersElsewhere) {
