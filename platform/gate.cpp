@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -63,6 +64,12 @@ bool sendAll(int handle, std::string_view bytes, int stop) {
         }
     }
     return true;
+}
+
+/// A relay passes on each piece as it comes, which the other side may be waiting for.
+void sendsAtOnce(int handle) {
+    const int yes = 1;
+    setsockopt(handle, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
 }
 
 void closeHandle(int& handle) {
@@ -223,6 +230,7 @@ bool admits(const Asked& asked, const std::string& host, const Url& service) {
 int connectTo(const Resolved& resolved, int stop) {
     int handle = socket(resolved.address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (handle < 0) return -1;
+    sendsAtOnce(handle);
     const auto* address = reinterpret_cast<const sockaddr*>(&resolved.address);
     if (connect(handle, address, resolved.size) != 0) {
         int error = errno;
@@ -350,6 +358,7 @@ void Gate::acceptEach() {
         const int client = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         reapFinished();
         if (client < 0) continue;
+        sendsAtOnce(client);
         const std::lock_guard lock(mutex_);
         const int ticket = ++lastPassage_;
         passages_.emplace(ticket, std::thread([this, client, ticket] {
