@@ -537,6 +537,19 @@ TEST_F(WebViewOfASecureServiceTest, ALocalPageRunsNoScriptAndReadsNoFileButItsPl
     EXPECT_THAT(requests, testing::Contains(origin + "/player"));
 }
 
+TEST_F(WebViewOfASecureServiceTest, FollowsATappedSecureLink) {
+    const auto server = serverWithSelfSignedCertificate();
+    addPage(*server, "/", R"(<body style="margin: 0">
+                      <a href="/next" style="display: block; height: 900px; background: lime"></a>)");
+    addPage(*server, "/next", R"(<body style="background: blue">)");
+    const Listening site(*server, servicePort());
+
+    open({.address = site.url("/", "https")});
+    ASSERT_TRUE(phone.comesToShow(kGreen, {150, 250}));
+    phone.tap({150, 250});
+    EXPECT_TRUE(phone.comesToShow(kBlue, {150, 250}));
+}
+
 TEST_F(WebViewOfASecureServiceTest, ALocalPageThatRefreshesItselfIsShownOnce) {
     const auto server = serverWithSelfSignedCertificate();
     std::atomic<int> shown = 0;
