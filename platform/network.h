@@ -18,7 +18,8 @@ public:
     /// untrusted certificate, an address or a redirect that the app may not reach, a status
     /// outside 2xx, a truncated, stalled or absurdly large answer.
     virtual void get(const std::string& address, Completion done) = 0;
-    /// Tells whether a TCP connection opens within a short time, and closes it.
+    /// Tells whether a TCP connection opens within a short time, and closes it. Where the app may
+    /// not reach the address, none opens.
     virtual void probe(const std::string& host, int port, std::function<void(bool)> done) = 0;
 };
 
