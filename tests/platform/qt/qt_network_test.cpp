@@ -328,7 +328,7 @@ TEST_F(QtNetwork, ReachesNoOtherServiceOfThisMachineByANameThatLeadsHereButGoesE
     EXPECT_THAT(far.arrivals(), ElementsAre(testing::StartsWith("\x16\x03")));
 }
 
-TEST_F(QtNetwork, TakesNoProxyToLoopback) {
+TEST_F(QtNetwork, TakesNoProxyThatTheEnvironmentNames) {
     const Listening service(server, servicePort());
     const ScopedVariables proxy("http_proxy", "http://127.0.0.1:1");
     const ScopedVariables exceptions("no_proxy", "");
