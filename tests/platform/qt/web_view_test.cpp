@@ -212,8 +212,14 @@ constexpr const char* kTryingUdpAndTurn = R"html(<script>
         connection.createDataChannel("data");
         connection.createOffer().then((offer) => connection.setLocalDescription(offer));
       };
+      // A frame's own getter, taken from a frame that the scripts missed.
+      const ownGetter = (realm) => Object.getOwnPropertyDescriptor(
+          realm.HTMLIFrameElement.prototype, "contentWindow").get;
+      const fresh = document.createElement("iframe");
+      document.body.appendChild(fresh);
+      const fetched = window.frames[0] && ownGetter(window.frames[0]).call(fresh);
       for (const frame of [window, window.frames[0], window.name1, window.frames[2],
-                           window.open("", "name2")]) {
+                           window.open("", "name2"), fetched]) {
         if (frame) tryIn(frame);
         fetch("/has/" + !!(frame && frame.RTCPeerConnection));
       }
