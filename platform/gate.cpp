@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -179,19 +180,12 @@ std::optional<Resolved> resolvedFrom(const sockaddr* address) {
     return resolved;
 }
 
-/// The addresses of `host`. "localhost" and the names under it are always this machine, and
-/// looked up nowhere; a host with a zone is none.
-std::vector<Resolved> resolve(std::string host, int port) {
-    std::ranges::transform(host, host.begin(),
-                           [](unsigned char each) { return std::tolower(each); });
-    if (host.ends_with('.')) host.pop_back();
-    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
-    if (host.find('%') != std::string::npos) return {};
-    if (host == "localhost" || host.ends_with(".localhost")) host = "127.0.0.1";
-
+/// The addresses that `getaddrinfo` finds for `host`, a name or a number.
+std::vector<Resolved> lookUp(const std::string& host, int port, int flags) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = flags;
     addrinfo* found = nullptr;
     if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return {};
     std::vector<Resolved> addresses;
@@ -202,11 +196,53 @@ std::vector<Resolved> resolve(std::string host, int port) {
     return addresses;
 }
 
+/// A name's lookup, which may take as long as the resolver waits for its servers: the passage
+/// that asked for it leaves it behind when the gate stops.
+struct Lookup {
+    std::string host;
+    int port = 0;
+    std::mutex mutex;
+    std::vector<Resolved> found;
+    int done = eventfd(0, EFD_CLOEXEC);
+    Lookup() = default;
+    Lookup(const Lookup&) = delete;
+    Lookup& operator=(const Lookup&) = delete;
+    ~Lookup() { closeHandle(done); }
+};
+
+/// The addresses of `host`, or none where the gate stops first. "localhost" and the names under
+/// it are always this machine, and looked up nowhere; a host with a zone is none.
+std::vector<Resolved> resolve(std::string host, int port, int stop) {
+    std::ranges::transform(host, host.begin(),
+                           [](unsigned char each) { return std::tolower(each); });
+    if (host.ends_with('.')) host.pop_back();
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    if (host.find('%') != std::string::npos) return {};
+    if (host == "localhost" || host.ends_with(".localhost")) host = "127.0.0.1";
+    if (auto numbered = lookUp(host, port, AI_NUMERICHOST); !numbered.empty()) return numbered;
+
+    const auto lookup = std::make_shared<Lookup>();
+    lookup->host = host;
+    lookup->port = port;
+    if (lookup->done < 0) return {};
+    std::thread([lookup] {
+        auto found = lookUp(lookup->host, lookup->port, 0);
+        {
+            const std::lock_guard lock(lookup->mutex);
+            lookup->found = std::move(found);
+        }
+        eventfd_write(lookup->done, 1);
+    }).detach();
+    if (!waitFor(lookup->done, POLLIN, stop, kConnectPatience)) return {};
+    const std::lock_guard lock(lookup->mutex);
+    return lookup->found;
+}
+
 /// The service's host as the gate reads an address that it resolved, where it is numeric or
 /// "localhost", and else as it stands.
 Url asConnected(Url service) {
     if (isThisMachine(service.host)) {
-        const auto addresses = resolve(service.host, portOf(service).value_or(0));
+        const auto addresses = resolve(service.host, portOf(service).value_or(0), -1);
         if (!addresses.empty()) service.host = addresses.front().text;
     }
     return service;
@@ -389,7 +425,7 @@ void Gate::pass(int client) {
     // The address as it is written first, as the app's own downloads and the request guard read
     // it, before any name is looked up; then each address that it leads to.
     if (asked && admits(*asked, asked->host, service_)) {
-        for (const Resolved& each : resolve(asked->host, asked->port)) {
+        for (const Resolved& each : resolve(asked->host, asked->port, stop_)) {
             if (!admits(*asked, each.text, connectedService_)) continue;
             server = connectTo(each, stop_);
             connected = each.text;
