@@ -35,7 +35,8 @@ std::optional<std::string> engineSwitches(const std::string& service) {
     if (!gate) return std::nullopt;
     return " --proxy-server=127.0.0.1:" + std::to_string(*gate) +
            " --proxy-bypass-list=<-loopback>"
-           // QUIC and WebTransport speak UDP, which goes round any proxy.
+           // QUIC and WebTransport speak UDP, which no proxy of http carries: with the proxy the
+           // engine sends none, and these keep it so (on Qt 6.8 pages keep the interface).
            " --disable-quic --disable-blink-features=WebTransport"
            // WebRTC speaks to any address that a page names, past the guard. No screen needs it,
            // and pages lose it; should one reach it all the same, it has no UDP, no STUN and none
