@@ -21,8 +21,7 @@ StoryOverlay::StoryOverlay(const Setup& setup, App& app, const StoryOverlayConfi
     addSampleBackground(view());
     auto bar = sampleBar(cutTitle(story_.title.value_or(config.fallbackTitle), kTitleLength),
                          config.barFont);
-    bar.leftButton = sampleBackButton(
-        [this] { app_.platform.scenes.hideOverlay(Effect::SlideRight, 250ms); }, config.backPhase);
+    bar.leftButton = sampleBackButton([this] { goBack(); }, config.backPhase);
     newNavigationBar(view(), bar);
 }
 
@@ -30,6 +29,12 @@ void StoryOverlay::show(Phase phase) {
     if (phase != Phase::Did) return;
     const Stage& stage = app_.platform.stage;
     writePage();
+    // The back key leaves the story as its back arrow does, where the system has one.
+    app_.platform.events.key.add(whileShown(), [this](const KeyEvent& key) {
+        if (key.name != kBackKey || app_.platform.device.os == Os::Ios) return false;
+        if (key.phase == KeyEvent::Phase::Up) goBack();
+        return true;
+    });
 
     const Rect area{0, 50, stage.width(), stage.height() - 150};
     webView_ = app_.platform.views.addWebView(
@@ -45,6 +50,10 @@ void StoryOverlay::show(Phase phase) {
 
 void StoryOverlay::hide(Phase phase) {
     if (phase == Phase::Will && webView_) webView_->remove();
+}
+
+void StoryOverlay::goBack() const {
+    app_.platform.scenes.hideOverlay(Effect::SlideRight, 250ms);
 }
 
 void StoryOverlay::writePage() const {

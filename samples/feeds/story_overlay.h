@@ -40,6 +40,7 @@ private:
     void show(Phase phase) override;
     void hide(Phase phase) override;
 
+    void goBack() const;
     void writePage() const;
     void webListener(const WebRequest& request) const;
     void viewInBrowser() const;

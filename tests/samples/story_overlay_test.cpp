@@ -124,6 +124,18 @@ TEST_F(StoryOverlayTest, TheBackButtonActsOnReleaseOrOnPressAndTheWebViewGoesAtO
     EXPECT_EQ(overlay(), "");
 }
 
+TEST_F(StoryOverlayTest, TheBackKeyLeavesAStoryAsItsBackButtonDoes) {
+    for (const char* name : {"webpage", "videoviewer"}) {
+        open(name, {});
+        EXPECT_TRUE(key(kBackKey, KeyEvent::Phase::Down));
+        EXPECT_EQ(overlay(), name);
+        EXPECT_TRUE(key(kBackKey, KeyEvent::Phase::Up));
+        EXPECT_EQ(overlay(), "") << name;
+        EXPECT_THAT(findAll<WebView>(), IsEmpty()) << name;
+        settle();
+    }
+}
+
 TEST_F(StoryOverlayTest, APageThatCannotBeWrittenIsOnlyReported) {
     std::filesystem::create_directory(folders().temporary / "story.html");
     open("webpage", {});
