@@ -73,6 +73,12 @@ QtWebView::QtWebView(Stage& stage, const Options& options, std::optional<std::st
              [this] {
                  picture_.reset();
                  changed();
+             },
+         .onEnd =
+             [this](const std::string& how) {
+                 qWarning("A web page has stopped: %s.", how.c_str());
+                 ending_ = how;
+                 changed();
              }});
     if (!page_) return;
     onTouch([this](const Touch& touch) {
@@ -88,6 +94,13 @@ QtWebView::QtWebView(Stage& stage, const Options& options, std::optional<std::st
 void QtWebView::drawContent(Canvas& canvas) const {
     canvas.drawShape(area(), 0, kWhite, {});
     if (isTooLarge_) return;
+    if (page_ && ending_) {
+        const auto note = stage().graphics().layOut(
+            "This page has stopped:\n" + *ending_ + ".\nTap to load it again.",
+            {.size = 14, .width = size().width, .align = TextAlign::Center});
+        canvas.drawText(*note, Rect::around({}, note->size()).topLeft(), grey(0.4));
+        return;
+    }
     if (page_) {
         if (!picture_) {
             picture_ =
@@ -109,6 +122,16 @@ void QtWebView::follow(const Touch& touch) {
         isDragging_ = false;
     }
     if (!finger_) return;
+    if (ending_) {
+        const bool isTap = touch.phase == TouchPhase::Ended && !touch.hasStrayed();
+        if (touch.isOver()) finger_.reset();
+        if (!isTap) return;
+        ending_.reset();
+        picture_.reset();
+        page_->reload();
+        changed();
+        return;
+    }
 
     isDragging_ = isDragging_ || touch.hasStrayed();
     if (isDragging_) {

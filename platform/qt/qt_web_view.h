@@ -14,7 +14,8 @@
 namespace drawpulse {
 
 /// A page of Qt WebEngine. A drag or the wheel scrolls it, and a tap is a click. Where the
-/// engine's module cannot be loaded, the view says so.
+/// engine's module cannot be loaded, or the process that draws the page ends, the view says so; a
+/// tap then loads the page again.
 class QtWebView : public WebView {
 public:
     /// What all the views of a window share.
@@ -40,6 +41,8 @@ private:
     QPointF inPage(Point at) const;
 
     std::unique_ptr<WebPage> page_;
+    /// How the process that drew the page ended, until the page is loaded again.
+    std::optional<std::string> ending_;
     /// A view too large to keep the pixels of shows nothing.
     bool isTooLarge_ = false;
     /// Kept until the page changes.

@@ -21,6 +21,7 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -171,6 +172,8 @@ public:
 
     /// A person's tap is about to reach the page.
     void noteTap() { tappedAt_ = std::chrono::steady_clock::now(); }
+    /// The view is about to load its page again, which it then takes whatever the page is.
+    void noteReload() { isReloading_ = true; }
 
     /// A server's redirect is asked for before the page that it leads to shows, and a page's own
     /// moves, its refresh among them, once it shows.
@@ -186,6 +189,10 @@ public:
             return false;
         }
         if (moves_ == Moves::Freely || !isMainFrame) return true;
+        if (type == QWebEngineNavigationRequest::ReloadNavigation &&
+            std::exchange(isReloading_, false)) {
+            return true;
+        }
         if (moves_ == Moves::Sheltered) {
             // The view's own load of its local page; a refresh of it would load it again and
             // again.
@@ -232,11 +239,50 @@ private:
     std::function<void(const std::string&, bool)> onRequest_;
     bool hasShownLocalPage_ = false;
     bool hasStarted_ = false;
+    bool isReloading_ = false;
     /// A move has been taken and its page does not show yet.
     bool isArriving_ = false;
     /// The window that a tap opened, which the page shows in its own place.
     std::optional<QUrl> opening_;
     std::optional<std::chrono::steady_clock::time_point> tappedAt_;
+};
+
+/// Tells of the end of the process that draws the view's page, in the engine's words.
+class RendererWatch : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RendererWatch(std::function<void(const std::string&)> onEnd)
+        : onEnd_(std::move(onEnd)) {}
+
+    /// `status` is a `RenderProcessTerminationStatus` of the view; `code` is the process's exit
+    /// status, or the signal that ended it.
+    Q_INVOKABLE void ended(int status, int code) {
+        if (onEnd_) onEnd_(endOf(status, code));
+    }
+
+private:
+    static std::string endOf(int status, int code) {
+        // In the order of the view's `RenderProcessTerminationStatus`.
+        enum { kNormal, kAbnormal, kCrashed, kKilled };
+        const char* name = sigdescr_np(code);
+        const std::string signal = std::to_string(code) + (name ? std::string(": ") + name : "");
+        switch (status) {
+            case kNormal:
+                return "its renderer has ended";
+            case kAbnormal:
+                return "its renderer ended with status " + std::to_string(code);
+            case kCrashed:
+                return "its renderer crashed (signal " + signal + ")";
+            case kKilled:
+                return "its renderer was killed (signal " + signal + ")";
+            default:
+                return "its renderer ended (" + std::to_string(status) + ", " +
+                       std::to_string(code) + ")";
+        }
+    }
+
+    std::function<void(const std::string&)> onEnd_;
 };
 
 }  // namespace drawpulse::web_engine
@@ -245,6 +291,7 @@ namespace drawpulse {
 namespace {
 
 using web_engine::Guide;
+using web_engine::RendererWatch;
 
 Moves movesOf(const WebPageOptions& options) {
     if (options.localPage) return Moves::Sheltered;
@@ -280,6 +327,7 @@ WebEngineView {
     onTooltipRequested: (request) => { request.accepted = true }
     onJavaScriptConsoleMessage: (level, message) => { if (message === "%1") guide.arrived() }
     onProfileChanged: profile.downloadRequested.connect((download) => download.cancel())
+    onRenderProcessTerminated: (status, code) => rendererWatch.ended(status, code)
 }
 )";
 
@@ -290,6 +338,7 @@ public:
     explicit OffscreenPage(const WebPageOptions& options)
         : requestGuard_(options.mayConnect),
           guide_(movesOf(options), options.onRequest),
+          rendererWatch_(options.onEnd),
           onChange_(options.onChange) {
         // Without a name it is off the record: nothing of a visit reaches the disk.
         profile_.setUrlRequestInterceptor(&requestGuard_);
@@ -319,6 +368,7 @@ public:
 
         auto* context = new QQmlContext(&engine_, &engine_);
         context->setContextProperty("guide", &guide_);
+        context->setContextProperty("rendererWatch", &rendererWatch_);
         QQmlComponent component(&engine_);
         component.setData(QString(kView).arg(kArrival).toUtf8(), {});
         // What the view starts with is set before it is complete, where it starts.
@@ -369,6 +419,10 @@ public:
     double zoom() const override { return zoom_; }
     void send(QEvent& event) override { QCoreApplication::sendEvent(&window_, &event); }
     void noteTap() override { guide_.noteTap(); }
+    void reload() override {
+        guide_.noteReload();
+        QMetaObject::invokeMethod(view_.get(), "reload");
+    }
 
 private:
     void changed() {
@@ -379,6 +433,7 @@ private:
 
     RequestGuard requestGuard_;
     Guide guide_;
+    RendererWatch rendererWatch_;
     QQuickWebEngineProfile profile_;
     QQmlEngine engine_;
     QQuickRenderControl control_;

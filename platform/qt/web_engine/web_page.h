@@ -35,6 +35,9 @@ struct WebPageOptions {
     std::function<void(const std::string& address, bool isTapped)> onRequest;
     /// Called whenever the page's look changes.
     std::function<void()> onChange;
+    /// Called when the process that draws the page has ended, with the engine's word of how. The
+    /// page shows nothing until it is loaded again.
+    std::function<void(const std::string& how)> onEnd;
 };
 
 /// A page of the engine that has no window of its own: it is drawn into pixels that its owner
@@ -52,6 +55,8 @@ public:
     /// A person has just tapped the page, and the tap's events are about to reach it: the link or
     /// form under the finger may take the page elsewhere.
     virtual void noteTap() = 0;
+    /// Loads what the page showed again, in a process of its own, once its own has ended.
+    virtual void reload() = 0;
 };
 
 /// A new page that loads its address; null where its view cannot be made. The caller owns it,

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -142,6 +145,114 @@ TEST_F(WebViewTest, ShowsAPageScrollsItAndFollowsItsLinks) {
     phone.tap({150, 250});
     ASSERT_TRUE(phone.eventually([&] { return requests.size() == 3; }));
     EXPECT_THAT(requests, ElementsAre(origin + "/", origin + "/next", "mailto:a@b.example"));
+}
+
+/// A long page of links under a button, a text input, a text area and a paragraph, which asks
+/// for /double when a word is double-clicked, and for /later a second after.
+constexpr const char* kFormAndLinks =
+    R"(<body style="margin: 0; background: lime; font: 16px sans-serif">
+    <button style="display: block; width: 200px; height: 40px">Button</button>
+    <input style="display: block; width: 200px; height: 30px">
+    <textarea style="display: block; width: 200px; height: 60px">Some text</textarea>
+    <p style="margin: 0; height: 60px">Words of a paragraph, over which a finger drags.</p>
+    <script>
+      for (let each = 0; each < 300; ++each) {
+        document.body.insertAdjacentHTML("beforeend", `<a href="/link/${each}">Link ${each}</a><br>`);
+      }
+      document.ondblclick = () => {
+        fetch("/double");
+        setTimeout(() => fetch("/later"), 1000);
+      };
+    </script>)";
+
+TEST_F(WebViewTest, APageLivesThroughTapsInItsFieldsADragTheWheelAndADoubleClick) {
+    Site site(std::make_unique<httplib::Server>(), servicePort());
+    site.serve("/", kFormAndLinks);
+    open({.address = site.origin() + "/"});
+    ASSERT_TRUE(phone.comesToShow(kGreen, {250, 385}));
+
+    phone.tap({100, 120});
+    phone.tap({100, 155});
+    phone.drag({20, 260}, {250, 265});
+    constexpr double kNotch = 90;
+    for (int each = 0; each < 5; ++each) phone.wheel({150, 250}, -kNotch);
+    for (int each = 0; each < 15; ++each) phone.wheel({150, 250}, kNotch);
+    for (int each = 0; each < 2; ++each) phone.tap({40, 240});
+
+    ASSERT_TRUE(phone.eventually([&] { return site.timesAsked("/later") > 0; }));
+    EXPECT_TRUE(phone.comesToShow(kGreen, {250, 385}));
+}
+
+/// A process's name and its parent's number.
+std::pair<std::string, pid_t> processOf(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(file, stat);
+    // The name, in parentheses, may hold spaces; the state and the parent follow it.
+    const auto open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) return {};
+    std::istringstream rest(stat.substr(close + 1));
+    char state = 0;
+    pid_t parent = 0;
+    rest >> state >> parent;
+    return {stat.substr(open + 1, close - open - 1), parent};
+}
+
+/// The processes that draw the pages of this process's engine: those that the engine's first
+/// processes, which stand ready for them, have started.
+std::vector<pid_t> renderers() {
+    // As the system keeps it, cut to 15 characters.
+    const std::string engine = "QtWebEngineProc";
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (!std::ranges::all_of(name, [](char each) { return std::isdigit(each); })) continue;
+        const auto [command, parent] = processOf(std::stoi(name));
+        if (command != engine) continue;
+        const auto [parentCommand, grandparent] = processOf(parent);
+        if (parentCommand == engine && grandparent == getpid()) {
+            found.push_back(std::stoi(name));
+        }
+    }
+    return found;
+}
+
+TEST_F(WebViewTest, SaysThatItsPageHasStoppedAndLoadsItAgainOnATap) {
+    Site site(std::make_unique<httplib::Server>(), servicePort());
+    site.serve("/", "<body style='background: lime'>");
+    // A local page is shown once, but for a load again.
+    phone.platform().files.write("story.html", Folder::Temporary,
+                                 "<body style='background: lime'>");
+    // White, with the engine's word in grey across the middle.
+    const auto showsWord = [&] {
+        for (double x = 20; x < 280; ++x) {
+            for (double y = 230; y < 270; ++y) {
+                if (phone.colorAt({x, y}).r < 0.8) return true;
+            }
+        }
+        return false;
+    };
+
+    for (const WebView::Options& options : {WebView::Options{.address = site.origin() + "/"},
+                                            WebView::Options{.file = "story.html"}}) {
+        WebView& view = open(options);
+        ASSERT_TRUE(phone.comesToShow(kGreen, {150, 385})) << options.file;
+        const std::vector<pid_t> drawing = renderers();
+        ASSERT_FALSE(drawing.empty());
+
+        for (const pid_t each : drawing) kill(each, SIGKILL);
+        ASSERT_TRUE(phone.eventually([&] {
+            phone.paint();
+            return looksLike(phone.colorAt({150, 385}), kWhite) && showsWord();
+        })) << options.file;
+        const int loads = site.timesAsked("/");
+
+        phone.tap({150, 250});
+        EXPECT_TRUE(phone.comesToShow(kGreen, {150, 385})) << options.file;
+        EXPECT_EQ(site.timesAsked("/"), options.file.empty() ? loads + 1 : loads);
+        view.remove();
+        phone.frame();
+    }
 }
 
 TEST_F(WebViewTest, APageReachesThisMachineOnlyAtTheServiceAndElsewhereOnlyOverHttps) {
