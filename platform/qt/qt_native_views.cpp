@@ -37,7 +37,8 @@ WebView& QtNativeViews::addWebView(Group& parent, const WebView::Options& option
     if (!options.file.empty()) localPage = readPage(temporaryFolder_, options.file);
     return parent.add<QtWebView>(
         options, std::move(localPage),
-        QtWebView::Surroundings{.temporaryFolder = temporaryFolder_, .service = service_});
+        QtWebView::Surroundings{.temporaryFolder = temporaryFolder_, .service = service_},
+        [this](QtWebView& page) { focusPage(page); });
 }
 
 TextField& QtNativeViews::addTextField(Group& parent, const TextField::Options& options) {
@@ -56,19 +57,25 @@ void QtNativeViews::dismissKeyboard() {
 
 bool QtNativeViews::takeKey(QKeyEvent& event) {
     if (focused_ && isHidden(*focused_)) dismissKeyboard();
+    if (focusedPage_ && isHidden(*focusedPage_)) focusPage({});
+    // A phone's back key never reaches a page: it leaves it.
+    const bool toPage = focusedPage_ && event.key() != Qt::Key_Escape;
     const bool held = heldKeys_.contains(event.key());
     if (event.type() == QEvent::KeyRelease) {
         if (!event.isAutoRepeat()) heldKeys_.erase(event.key());
-        return held || focused_;
+        if (toPage) focusedPage_->take(event);
+        return held || focused_ || toPage;
     }
-    if (!focused_) {
+    if (!focused_ && !toPage) {
         // Its release may have gone to another window.
         if (!event.isAutoRepeat()) heldKeys_.erase(event.key());
         return held && event.isAutoRepeat();
     }
 
     heldKeys_.insert(event.key());
-    if (event.key() == Qt::Key_Escape) {
+    if (toPage) {
+        focusedPage_->take(event);
+    } else if (event.key() == Qt::Key_Escape) {
         dismissKeyboard();
     } else {
         focused_->take(event);
@@ -77,7 +84,20 @@ bool QtNativeViews::takeKey(QKeyEvent& event) {
 }
 
 void QtNativeViews::takeComposition(QEvent& event) {
-    if (focused_) focused_->take(event);
+    if (focused_) {
+        focused_->take(event);
+    } else if (focusedPage_ && !isHidden(*focusedPage_)) {
+        focusedPage_->take(event);
+    }
+}
+
+void QtNativeViews::focusPage(Ref<QtWebView> page) {
+    if (page.get() == focusedPage_.get()) return;
+    moveFocus({});
+    if (focusedPage_) focusedPage_->setFocused(false);
+    focusedPage_ = std::move(page);
+    if (focusedPage_) focusedPage_->setFocused(true);
+    QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
 }
 
 void QtNativeViews::showKeyboard(bool shown) {
@@ -94,6 +114,10 @@ void QtNativeViews::offerSelection(const QString& text) {
 }
 
 void QtNativeViews::moveFocus(Ref<QtTextField> field) {
+    if (field && focusedPage_) {
+        focusedPage_->setFocused(false);
+        focusedPage_ = {};
+    }
     // A touch in the field that has the focus brings back a keyboard that was put away.
     if (field.get() == focused_.get()) {
         if (focused_) showKeyboard(true);

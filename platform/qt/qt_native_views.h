@@ -14,9 +14,10 @@ class QString;
 namespace drawpulse {
 
 class QtTextField;
+class QtWebView;
 
-/// Real web views and text fields, and the stand-in for maps. It keeps the keyboard focus, and
-/// must outlive the views that it makes.
+/// Real web views and text fields, and the stand-in for maps. It keeps the keyboard focus, which
+/// a text field or a web view takes at a touch, and must outlive the views that it makes.
 class QtNativeViews : public NativeViews {
 public:
     /// The web views' pages reach this machine at `service` alone (`mayReach`).
@@ -29,10 +30,10 @@ public:
 
     // For the host.
 
-    /// Tells whether the key belongs to a text field, and so must not reach the app. The back
-    /// key ends the editing.
+    /// Tells whether the key belongs to a text field or a web view, and so must not reach the
+    /// app. The back key ends a field's editing, and is the app's while a web view has the focus.
     bool takeKey(QKeyEvent& event);
-    /// Brings an event of the input method to the text field that has the focus.
+    /// Brings an event of the input method to the text field or web view that has the focus.
     void takeComposition(QEvent& event);
 
 protected:
@@ -44,13 +45,18 @@ protected:
     virtual void offerSelection(const QString& text);
 
 private:
+    /// Takes the focus from the web view that has it, if any.
     void moveFocus(Ref<QtTextField> field);
+    void focusPage(Ref<QtWebView> page);
 
     Device device_;
     std::filesystem::path temporaryFolder_;
     std::string service_;
     Ref<QtTextField> focused_;
-    /// The keys that went down in a field. They stay its own, even if the focus goes meanwhile.
+    /// Where no field has the focus, the web view that has.
+    Ref<QtWebView> focusedPage_;
+    /// The keys that went down in a field or a page. They stay its own, even if the focus goes
+    /// meanwhile.
     std::set<int> heldKeys_;
 };
 

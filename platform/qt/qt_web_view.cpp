@@ -1,9 +1,11 @@
 #include "platform/qt/qt_web_view.h"
 
 #include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "platform/display/stage.h"
 #include "platform/gate.h"
@@ -47,8 +49,8 @@ bool mayConnect(const std::string& address, const Url& service) {
 }  // namespace
 
 QtWebView::QtWebView(Stage& stage, const Options& options, std::optional<std::string> localPage,
-                     const Surroundings& surroundings)
-    : WebView(stage, options) {
+                     const Surroundings& surroundings, std::function<void(QtWebView&)> askForFocus)
+    : WebView(stage, options), askForFocus_(std::move(askForFocus)) {
     blockInput();
     addEveryFont(stage.graphics());
     const double scale = stage.screen().scale;
@@ -91,6 +93,33 @@ QtWebView::QtWebView(Stage& stage, const Options& options, std::optional<std::st
     });
 }
 
+void QtWebView::setFocused(bool focused) {
+    if (!page_) return;
+    QFocusEvent event(focused ? QEvent::FocusIn : QEvent::FocusOut, Qt::MouseFocusReason);
+    page_->send(event);
+}
+
+void QtWebView::take(QEvent& event) {
+    if (!page_ || ending_) return;
+    page_->send(event);
+    if (event.type() != QEvent::InputMethodQuery) return;
+    // The page answers in its own units, from the view's top left corner; the input method asks
+    // in the window's points, as the text fields answer.
+    auto& query = static_cast<QInputMethodQueryEvent&>(event);
+    const QWindow* window = QGuiApplication::focusWindow();
+    const double points = stage().screen().scale / (window ? window->devicePixelRatio() : 1);
+    const Rect bounds = stageBounds();
+    for (const Qt::InputMethodQuery each :
+         {Qt::ImCursorRectangle, Qt::ImAnchorRectangle, Qt::ImInputItemClipRectangle}) {
+        if (!query.queries().testFlag(each)) continue;
+        const QRectF area = query.value(each).toRectF();
+        query.setValue(each, QRectF((bounds.x + area.x() / page_->zoom()) * points,
+                                    (bounds.y + area.y() / page_->zoom()) * points,
+                                    area.width() / page_->zoom() * points,
+                                    area.height() / page_->zoom() * points));
+    }
+}
+
 void QtWebView::drawContent(Canvas& canvas) const {
     canvas.drawShape(area(), 0, kWhite, {});
     if (isTooLarge_) return;
@@ -118,6 +147,7 @@ void QtWebView::drawContent(Canvas& canvas) const {
 void QtWebView::follow(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
         stage().touches().focus(*this);
+        askForFocus_(*this);
         finger_ = touch.at;
         isDragging_ = false;
     }

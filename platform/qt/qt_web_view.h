@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPointF>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,9 +14,9 @@
 
 namespace drawpulse {
 
-/// A page of Qt WebEngine. A drag or the wheel scrolls it, and a tap is a click. Where the
-/// engine's module cannot be loaded, or the process that draws the page ends, the view says so; a
-/// tap then loads the page again.
+/// A page of Qt WebEngine. A drag or the wheel scrolls it, a tap is a click, and the keys and the
+/// input method reach it while it has the focus. Where the engine's module cannot be loaded, or
+/// the process that draws the page ends, the view says so; a tap then loads the page again.
 class QtWebView : public WebView {
 public:
     /// What all the views of a window share.
@@ -26,9 +27,14 @@ public:
         std::string service;
     };
 
-    /// `localPage` is the content of the options' file.
+    /// `localPage` is the content of the options' file; `askForFocus` is called when a touch begins
+    /// on the view.
     QtWebView(Stage& stage, const Options& options, std::optional<std::string> localPage,
-              const Surroundings& surroundings);
+              const Surroundings& surroundings, std::function<void(QtWebView&)> askForFocus);
+
+    void setFocused(bool focused);
+    /// Takes an event of the keyboard or of the input method, or a question of the input method.
+    void take(QEvent& event);
 
 private:
     void drawContent(Canvas& canvas) const override;
@@ -41,6 +47,7 @@ private:
     QPointF inPage(Point at) const;
 
     std::unique_ptr<WebPage> page_;
+    std::function<void(QtWebView&)> askForFocus_;
     /// How the process that drew the page ended, until the page is loaded again.
     std::optional<std::string> ending_;
     /// A view too large to keep the pixels of shows nothing.

@@ -1,6 +1,7 @@
 #include "tests/support/phone.h"
 
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
@@ -195,6 +196,13 @@ void Phone::typeKeys(const std::string& keys) {
             send({type, sequence[index].key(), sequence[index].keyboardModifiers()});
         }
     }
+}
+
+void Phone::commit(const std::string& text) {
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromStdString(text));
+    views_.takeComposition(event);
+    frame();
 }
 
 bool Phone::send(QKeyEvent&& event) {

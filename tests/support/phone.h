@@ -84,6 +84,8 @@ public:
     void type(const std::string& text);
     /// Presses up to four keys by their names, such as "Home, Shift+End, Ctrl+C, Return".
     void typeKeys(const std::string& keys);
+    /// Gives the text as the input method does at the end of a composition.
+    void commit(const std::string& text);
     void resume();
     void resize(Size size);
 

@@ -381,6 +381,8 @@ public:
         view_->setProperty("zoomFactor", zoom_);
         view_->setSize(size);
         view_->setParentItem(window_.contentItem());
+        // The keys that the window takes while it has the focus go to the view.
+        view_->setFocus(true);
         component.completeCreate();
         if (options.localPage) {
             profile_.installUrlSchemeHandler(kLocalScheme,
@@ -417,7 +419,13 @@ public:
     /// Whether the view could be made, with the scripts that keep its pages in check.
     bool isMade() const { return view_ != nullptr; }
     double zoom() const override { return zoom_; }
-    void send(QEvent& event) override { QCoreApplication::sendEvent(&window_, &event); }
+    void send(QEvent& event) override {
+        // The input method speaks to the item with the focus, as it would in a window of its own.
+        const bool isForItem =
+            event.type() == QEvent::InputMethod || event.type() == QEvent::InputMethodQuery;
+        QObject* target = isForItem ? window_.focusObject() : &window_;
+        if (target) QCoreApplication::sendEvent(target, &event);
+    }
     void noteTap() override { guide_.noteTap(); }
     void reload() override {
         guide_.noteReload();

@@ -50,7 +50,8 @@ public:
     virtual const QImage& pixels() = 0;
     /// The page's own units to the content unit, which the events that it takes are placed in.
     virtual double zoom() const = 0;
-    /// Takes an event of the mouse or of the wheel.
+    /// Takes an event of the mouse, the wheel, the keyboard or the input method, a question of the
+    /// input method, or the window's focus coming or going.
     virtual void send(QEvent& event) = 0;
     /// A person has just tapped the page, and the tap's events are about to reach it: the link or
     /// form under the finger may take the page elsewhere.

@@ -255,6 +255,72 @@ TEST_F(WebViewTest, SaysThatItsPageHasStoppedAndLoadsItAgainOnATap) {
     }
 }
 
+/// An input at the top of a tall page, which asks for /focused as it takes the focus, /got/ and
+/// its value as that changes, and /scrolled/ and how far the page is scrolled as that changes.
+constexpr const char* kReportingInput =
+    R"(<body style="margin: 0; height: 5000px; background: lime">
+    <input id="input" style="display: block; width: 200px; height: 40px">
+    <script>
+      input.oninput = () => fetch("/got/" + encodeURIComponent(input.value));
+      onscroll = () => fetch("/scrolled/" + Math.round(scrollY));
+      input.onfocus = () => fetch("/focused");
+    </script>)";
+
+TEST_F(WebViewTest, TakesTheKeysAndTheInputMethodWhileItHasTheFocusButNotTheBackKey) {
+    Site site(std::make_unique<httplib::Server>(), servicePort());
+    site.serve("/", kReportingInput);
+    open({.address = site.origin() + "/"});
+    ASSERT_TRUE(phone.comesToShow(kGreen, {250, 385}));
+    const auto scrolled = [&] {
+        int farthest = 0;
+        for (const std::string& path : site.askedOf("127.0.0.1")) {
+            if (path.starts_with("/scrolled/")) {
+                farthest = std::max(farthest, std::stoi(path.substr(std::strlen("/scrolled/"))));
+            }
+        }
+        return farthest;
+    };
+
+    EXPECT_FALSE(phone.key("x")) << "taken before the view has the focus";
+    // The engine passes over what reaches a page in the moments after it first shows, as a
+    // person's first tap might.
+    phone.tap({100, 120});
+    const auto triedAt = std::chrono::steady_clock::now();
+    if (!phone.eventually([&] {
+            return site.timesAsked("/focused") > 0 ||
+                   std::chrono::steady_clock::now() - triedAt > std::chrono::seconds(1);
+        }) ||
+        site.timesAsked("/focused") == 0) {
+        phone.tap({100, 120});
+    }
+    ASSERT_TRUE(phone.eventually([&] { return site.timesAsked("/focused") > 0; }));
+    EXPECT_TRUE(phone.key("h"));
+    phone.type("i ");
+    phone.commit("\u00f1");
+    const std::string got = "/got/hi \u00f1";
+    EXPECT_TRUE(phone.eventually([&] { return site.timesAsked(got) > 0; }))
+        << testing::PrintToString(site.askedOf("127.0.0.1"));
+    EXPECT_FALSE(phone.key(kBackKey));
+
+    // Out of the input, the keys scroll the page.
+    phone.tap({250, 300});
+    // The space bar, as a keyboard gives it, with its character.
+    for (const char* key : {"PgDown", "Down", " "}) {
+        const int before = scrolled();
+        if (std::strlen(key) == 1) {
+            phone.type(key);
+        } else {
+            phone.typeKeys(key);
+        }
+        // The page scrolls in the frames that it draws.
+        EXPECT_TRUE(phone.eventually([&] {
+            phone.paint();
+            return scrolled() > before;
+        })) << key;
+    }
+    EXPECT_EQ(site.timesAsked(got), 1) << "the keys that scroll went into the input";
+}
+
 TEST_F(WebViewTest, APageReachesThisMachineOnlyAtTheServiceAndElsewhereOnlyOverHttps) {
     DRAWPULSE_ON_LOOPBACK_ONLY();
     const NameServer names;
