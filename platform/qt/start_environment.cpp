@@ -59,8 +59,11 @@ bool keepUsersFaces(const fs::path& engineFolder, const fs::path& userData) {
     if (fs::is_symlink(fs::symlink_status(faces, error)) && fs::read_symlink(faces, error) == own) {
         return true;
     }
-    // Whatever stands there is the app's own, of an earlier run.
+    // Whatever stands there is the app's own, of an earlier run. On a first run, nothing of the
+    // engine's folder has been made yet.
     fs::remove_all(faces, error);
+    fs::create_directories(engineFolder, error);
+    if (error) return false;
     fs::create_directory_symlink(own, faces, error);
     return !error;
 }

@@ -1,11 +1,13 @@
 #include "platform/qt/start_environment.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -151,7 +153,10 @@ private:
 };
 
 TEST(StartEnvironment, TheAppLeadsTheFontSetUpToTheUsersFacesWhateverStandsInThatPlace) {
-    for (const StandIn& standIn : standIns()) {
+    // A first run, with nothing of the app's made yet, and the rest.
+    std::vector<StandIn> cases{{"nothing", [](const fs::path&) {}}};
+    std::ranges::copy(standIns(), std::back_inserter(cases));
+    for (const StandIn& standIn : cases) {
         SCOPED_TRACE(standIn.what);
         const TemporaryFolder data, home;
         const fs::path place = data.path() / "tmp/fonts";
