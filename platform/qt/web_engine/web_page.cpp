@@ -260,6 +260,8 @@ public:
     Q_INVOKABLE void ended(int status, int code) {
         if (onEnd_) onEnd_(endOf(status, code));
     }
+    /// Tells of no end from now on.
+    void stop() { onEnd_ = nullptr; }
 
 private:
     static std::string endOf(int status, int code) {
@@ -394,10 +396,11 @@ public:
     }
 
     ~OffscreenPage() override {
-        // What the view's teardown changes in the scene is no change of the page: its owner is
-        // being destroyed too, and hears of none.
+        // What the view's teardown changes in the scene, or ends, is no change of the page: its
+        // owner is being destroyed too, and hears of none.
         onChange_ = nullptr;
         for (const auto& connection : changes_) QObject::disconnect(connection);
+        rendererWatch_.stop();
         // The view goes before its window, which goes before what draws it.
         view_.reset();
     }
