@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleHints>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "platform/display/stage.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/typesetter.h"
+#include "platform/qt/window_points.h"
 
 namespace drawpulse {
 namespace {
@@ -366,11 +366,11 @@ QVariant QtTextField::answerTo(Qt::InputMethodQuery query) const {
         case Qt::ImFont:
             return font_;
         case Qt::ImCursorRectangle:
-            return inWindow(barAt(caretX()));
+            return inWindowPoints(*this, barAt(caretX()));
         case Qt::ImAnchorRectangle:
-            return inWindow(barAt(line_.cursorToX(shownPosition(editor_.anchor()))));
+            return inWindowPoints(*this, barAt(line_.cursorToX(shownPosition(editor_.anchor()))));
         case Qt::ImInputItemClipRectangle:
-            return inWindow({0, 0, size().width, size().height});
+            return inWindowPoints(*this, {0, 0, size().width, size().height});
         case Qt::ImCursorPosition:
         case Qt::ImAbsolutePosition:
             return caret;
@@ -556,16 +556,6 @@ Rect QtTextField::barAt(double x) const {
     const double height = metrics.ascent() + metrics.descent();
     return Rect::around({textLeft() + x, baseline() - metrics.ascent() + height / 2},
                         {kCaretWidth, height});
-}
-
-QRectF QtTextField::inWindow(const Rect& area) const {
-    // The window shows the stage at the screen's scale, in points of the window system, which
-    // each hold as many pixels as its ratio says.
-    const QWindow* window = QGuiApplication::focusWindow();
-    const double points = stage().screen().scale / (window ? window->devicePixelRatio() : 1);
-    const Rect bounds = stageBounds();
-    return {(bounds.x + area.x) * points, (bounds.y + area.y) * points, area.width * points,
-            area.height * points};
 }
 
 }  // namespace drawpulse

@@ -92,8 +92,6 @@ private:
     double baseline() const;
     /// The bar of a caret at `x` from the start of the text.
     Rect barAt(double x) const;
-    /// In the coordinates of the window, as the input method takes it.
-    QRectF inWindow(const Rect& area) const;
 
     LineEditor editor_;
     QFont font_;

@@ -5,13 +5,13 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include "platform/display/stage.h"
 #include "platform/gate.h"
 #include "platform/qt/module.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/start_environment.h"
+#include "platform/qt/window_points.h"
 #include "platform/url.h"
 
 namespace drawpulse {
@@ -106,17 +106,13 @@ void QtWebView::take(QEvent& event) {
     // The page answers in its own units, from the view's top left corner; the input method asks
     // in the window's points, as the text fields answer.
     auto& query = static_cast<QInputMethodQueryEvent&>(event);
-    const QWindow* window = QGuiApplication::focusWindow();
-    const double points = stage().screen().scale / (window ? window->devicePixelRatio() : 1);
-    const Rect bounds = stageBounds();
     for (const Qt::InputMethodQuery each :
          {Qt::ImCursorRectangle, Qt::ImAnchorRectangle, Qt::ImInputItemClipRectangle}) {
         if (!query.queries().testFlag(each)) continue;
         const QRectF area = query.value(each).toRectF();
-        query.setValue(each, QRectF((bounds.x + area.x() / page_->zoom()) * points,
-                                    (bounds.y + area.y() / page_->zoom()) * points,
-                                    area.width() / page_->zoom() * points,
-                                    area.height() / page_->zoom() * points));
+        const double zoom = page_->zoom();
+        query.setValue(each, inWindowPoints(*this, {area.x() / zoom, area.y() / zoom,
+                                                    area.width() / zoom, area.height() / zoom}));
     }
 }
 
