@@ -120,11 +120,7 @@ void QtWebView::drawContent(Canvas& canvas) const {
     canvas.drawShape(area(), 0, kWhite, {});
     if (isTooLarge_) return;
     if (page_ && ending_) {
-        const auto note = stage().graphics().layOut(
-            "This page has stopped:\n" + *ending_ + ".\nTap to load it again.",
-            {.size = 14, .width = size().width, .align = TextAlign::Center});
-        canvas.drawText(*note, Rect::around({}, note->size()).topLeft(), grey(0.4));
-        return;
+        return drawNote(canvas, "This page has stopped:\n" + *ending_ + ".\nTap to load it again.");
     }
     if (page_) {
         if (!picture_) {
@@ -134,9 +130,12 @@ void QtWebView::drawContent(Canvas& canvas) const {
         return canvas.drawPicture(*picture_, {0, 0, area().width, area().height}, area());
     }
 
-    const auto note =
-        stage().graphics().layOut("This page cannot be shown:\nthe web engine could not be loaded.",
-                                  {.size = 14, .width = size().width, .align = TextAlign::Center});
+    drawNote(canvas, "This page cannot be shown:\nthe web engine could not be loaded.");
+}
+
+void QtWebView::drawNote(Canvas& canvas, const std::string& text) const {
+    const auto note = stage().graphics().layOut(
+        text, {.size = 14, .width = size().width, .align = TextAlign::Center});
     canvas.drawText(*note, Rect::around({}, note->size()).topLeft(), grey(0.4));
 }
 

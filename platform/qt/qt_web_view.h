@@ -38,6 +38,8 @@ public:
 
 private:
     void drawContent(Canvas& canvas) const override;
+    /// Says `text` across the middle of the view, in place of the page.
+    void drawNote(Canvas& canvas, const std::string& text) const;
     void follow(const Touch& touch);
     /// The left button's press or release.
     void sendMouse(QEvent::Type type, Point at);
