@@ -20,6 +20,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/caseless.h"
 #include "platform/loopback_port.h"
 
 namespace drawpulse {
@@ -87,14 +88,6 @@ struct Asked {
     /// For plain http: the request as the server takes it, up to the end of its head.
     std::string head;
 };
-
-bool startsWithCaseless(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() &&
-           std::equal(start.begin(), start.end(), text.begin(), [](char one, char other) {
-               return std::tolower(static_cast<unsigned char>(one)) ==
-                      std::tolower(static_cast<unsigned char>(other));
-           });
-}
 
 /// The request's head, which ends with an empty line, read as the proxy's client writes it.
 /// A plain request is sent on with its target as a server takes it, and the connection closes

@@ -7,16 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/caseless.h"
+
 namespace drawpulse {
 namespace {
-
-bool startsWithCaseless(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() &&
-           std::equal(start.begin(), start.end(), text.begin(), [](char one, char other) {
-               return std::tolower(static_cast<unsigned char>(one)) ==
-                      std::tolower(static_cast<unsigned char>(other));
-           });
-}
 
 std::string decoded(std::string_view text) {
     return QByteArray::fromPercentEncoding(QByteArray(text.data(), std::ssize(text))).toStdString();
