@@ -1,8 +1,6 @@
 #include "platform/gate.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -205,13 +203,10 @@ struct Lookup {
 
 /// The addresses of `host`, or none where the gate stops first. "localhost" and the names under
 /// it are always this machine, and looked up nowhere; a host with a zone is none.
-std::vector<Resolved> resolve(std::string host, int port, int stop) {
-    std::ranges::transform(host, host.begin(),
-                           [](unsigned char each) { return std::tolower(each); });
-    if (host.ends_with('.')) host.pop_back();
-    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+std::vector<Resolved> resolve(const std::string& asked, int port, int stop) {
+    std::string host = plainHost(asked);
     if (host.find('%') != std::string::npos) return {};
-    if (host == "localhost" || host.ends_with(".localhost")) host = "127.0.0.1";
+    if (isLocalhostName(host)) host = "127.0.0.1";
     if (auto numbered = lookUp(host, port, AI_NUMERICHOST); !numbered.empty()) return numbered;
 
     const auto lookup = std::make_shared<Lookup>();

@@ -32,13 +32,22 @@ std::optional<int> portOf(const Url& url) {
     return std::nullopt;
 }
 
-bool isThisMachine(std::string_view host) {
+std::string plainHost(std::string_view host) {
     std::string name(host);
     std::ranges::transform(name, name.begin(),
                            [](unsigned char each) { return std::tolower(each); });
     if (name.ends_with('.')) name.pop_back();
-    if (name == "localhost" || name.ends_with(".localhost")) return true;
     if (name.starts_with('[') && name.ends_with(']')) name = name.substr(1, name.size() - 2);
+    return name;
+}
+
+bool isLocalhostName(std::string_view host) {
+    return host == "localhost" || host.ends_with(".localhost");
+}
+
+bool isThisMachine(std::string_view host) {
+    const std::string name = plainHost(host);
+    if (isLocalhostName(name)) return true;
 
     in6_addr ipv6{};
     if (inet_pton(AF_INET6, name.c_str(), &ipv6) == 1) {

@@ -25,6 +25,14 @@ std::optional<int> portOf(const Url& url);
 /// this machine (a loopback address, or "localhost").
 bool isSecureOrLocal(const Url& url);
 
+/// A host as a resolver reads it: in lower case, without a dot at its end or the brackets of an
+/// IPv6 address.
+std::string plainHost(std::string_view host);
+
+/// Whether a plain host (`plainHost`) is "localhost" or a name under it, which are always this
+/// machine and never looked up.
+bool isLocalhostName(std::string_view host);
+
 /// Whether a host names this machine, in any spelling that leads here: "localhost" and the names
 /// under it, an IPv4 address of 127.0.0.0/8 or 0.0.0.0/8 in any form that an address may take,
 /// "::1", "::", and those IPv4 addresses in IPv6.
